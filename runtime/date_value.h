@@ -1,0 +1,22 @@
+// Date values: days since 1899-12-30 as a double, the time of day as the fraction.
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+struct CivilDateTime {
+    int year, month, day, hour, minute, second;
+};
+
+// The civil fields of a date value, to the nearest second.
+CivilDateTime ToCivil(double dateValue);
+double DateValueFromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+double AddHours(double dateValue, double hours);
+// Whole seconds from `from` to `to`, negative when `to` is earlier.
+std::int64_t SecondsBetween(double from, double to);
+// A pure time of day; parts outside their range carry (23, 59, 60 is one whole day).
+double TimeFromParts(int hour, int minute, int second);
+
+}  // namespace orvane
