@@ -7,6 +7,7 @@ namespace orvane {
 
 struct CivilDateTime {
     int year, month, day, hour, minute, second;
+    friend bool operator==(const CivilDateTime&, const CivilDateTime&) = default;
 };
 
 // The civil fields of a date value, to the nearest second.

@@ -1,0 +1,69 @@
+#include "runtime/display_locale.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "runtime/date_format.h"
+#include "runtime/date_value.h"
+
+namespace orvane {
+namespace {
+
+// Sets LC_ALL, LC_TIME and LANG for one test and puts the originals back afterwards.
+class LocaleEnvironment : public ::testing::Test {
+protected:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_TIME", "LANG"};
+
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) {
+            const char* value = std::getenv(kNames[i]);
+            saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
+        }
+    }
+    void TearDown() override {
+        for (int i = 0; i < 3; ++i) Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
+    }
+    static void Set(int i, const char* value) {
+        if (value) setenv(kNames[i], value, 1);
+        else unsetenv(kNames[i]);
+    }
+
+private:
+    std::optional<std::string> saved_[3];
+};
+
+TEST_F(LocaleEnvironment, ReadsLcAllThenLcTimeThenLang) {
+    const struct { const char* lcAll; const char* lcTime; const char* lang; const char* expected; } cases[] = {
+        {nullptr, nullptr, "ja_JP.UTF-8", "ja_JP"},
+        {nullptr, "en_US.UTF-8", "ja_JP.UTF-8", "en_US"},
+        {"de_DE.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", "de_DE"},
+        {"", "en_US.UTF-8", "ja_JP", "en_US"},  // an empty variable counts as unset
+        {nullptr, nullptr, "de_DE@euro", "de_DE"},
+        {nullptr, nullptr, "ja_JP", "ja_JP"},
+        {nullptr, nullptr, nullptr, "en_GB"},
+        {"C", nullptr, "ja_JP.UTF-8", "en_GB"},
+        {nullptr, "POSIX", nullptr, "en_GB"},
+        {nullptr, nullptr, "C.UTF-8", "en_GB"},
+    };
+    for (const auto& c : cases) {
+        Set(0, c.lcAll);
+        Set(1, c.lcTime);
+        Set(2, c.lang);
+        EXPECT_EQ(DisplayLocale::FromEnvironment().name, c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcTime ? c.lcTime : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST_F(LocaleEnvironment, PlainLocaleShowsEnglishNamesAndA24HourClock) {
+    Set(0, "C");
+    const DisplayLocale locale = DisplayLocale::FromEnvironment();
+    const double value = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
+    EXPECT_EQ(FormatDate(value, "yyyy/mm/dd dddd", locale), "2009/06/17 Wednesday");
+    EXPECT_EQ(TimeText(value, locale), "17:05:30");
+}
+
+}  // namespace
+}  // namespace orvane
