@@ -1,0 +1,104 @@
+#include "strip/info_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "runtime/date_value.h"
+
+namespace orvane {
+namespace {
+
+TEST(NextInfoModeTest, StepsThroughSixModesAndBackToFreeMemory) {
+    struct Step {
+        std::int16_t before, after;
+        int intervalMs;
+    };
+    for (const Step step : {Step{0, 1, 1000}, Step{1, 2, 1000}, Step{2, 3, 1000}, Step{3, 4, 1000},
+                            Step{4, 5, 1000}, Step{5, 0, 250}, Step{9, 0, 250}, Step{-1, 0, 250}}) {
+        const InfoModeStep next = NextInfoMode(step.before);
+        EXPECT_EQ(next.infoMode, step.after) << "from " << step.before;
+        EXPECT_EQ(next.intervalMs, step.intervalMs) << "from " << step.before;
+    }
+}
+
+TEST(FreeMemoryTextTest, BytesAndWholeMebibytes) {
+    struct Case {
+        std::int64_t bytes;
+        const char* text;
+    };
+    for (const Case c : {Case{123456789, "Free Memory ： 123456789 Byte(約 117MB)"},
+                         Case{-1, "Free Memory ：-1 Byte(約-1MB)"},
+                         Case{0, "Free Memory ： 0 Byte(約 0MB)"},
+                         Case{1048575, "Free Memory ： 1048575 Byte(約 0MB)"},
+                         // Past 32 bits: the true figure, not -1 or a wrapped number.
+                         Case{5368709120, "Free Memory ： 5368709120 Byte(約 5120MB)"}}) {
+        EXPECT_EQ(FreeMemoryText(c.bytes), c.text);
+    }
+}
+
+TEST(MemoryBarEndTest, GrowsThirtyTwoTwipsPerPercent) {
+    EXPECT_EQ(MemoryBarEnd(0), 3600);
+    EXPECT_EQ(MemoryBarEnd(100), 6800);
+}
+
+class FixedClock final : public Clock {
+public:
+    double LocalNow() const override { return value; }
+    double value = 0;
+};
+
+class FixedUtcClock final : public UtcClock {
+public:
+    std::chrono::system_clock::time_point UtcNow() const override { return value; }
+    std::chrono::system_clock::time_point value;
+};
+
+class NoMemory final : public MemoryProbe {
+public:
+    MemoryFigures Read() override { return {}; }
+};
+
+class LastTimeTextTest : public testing::Test {
+protected:
+    LastTimeTextTest() {
+        using namespace std::chrono;
+        utc.value = sys_days{year{2009} / June / 17} + 1h + 20min + 30s + 400ms;
+    }
+    std::string TextAt(int hour, int minute, int second, const char* locale = "ja_JP") {
+        clock.value = DateValueFromCivil(2009, 6, 17, hour, minute, second);
+        return LastTimeText(clock, system, DisplayLocale{locale});
+    }
+
+    FixedClock clock;
+    FixedUtcClock utc;
+    NoMemory memory;
+    SystemStatus system{memory, utc};
+};
+
+TEST_F(LastTimeTextTest, TimeLeftUntilMidnightAndTheUtcMoment) {
+    EXPECT_EQ(TextAt(10, 20, 30), "LastTime 13:39:30 GMT 2009/06/17 01:20:30");
+}
+
+TEST_F(LastTimeTextTest, TimeLeftAroundMidnight) {
+    struct Case {
+        int hour, minute, second;
+        const char* left;
+    };
+    for (const Case c : {Case{0, 0, 0, "00:00:00"}, Case{23, 59, 59, "00:00:01"}, Case{0, 0, 1, "23:59:59"},
+                         Case{10, 20, 0, "13:40:00"}}) {
+        EXPECT_EQ(TextAt(c.hour, c.minute, c.second), std::string("LastTime ") + c.left + " GMT 2009/06/17 01:20:30")
+            << c.hour << ":" << c.minute << ":" << c.second;
+    }
+}
+
+TEST_F(LastTimeTextTest, UtcPartKeepsPlainSeparatorsInEveryLocale) {
+    for (const char* locale : {"de_DE", "fi_FI", "en_US"}) {
+        const std::string text = TextAt(10, 20, 30, locale);
+        EXPECT_TRUE(text.ends_with(" GMT 2009/06/17 01:20:30")) << locale << ": " << text;
+    }
+}
+
+}  // namespace
+}  // namespace orvane
