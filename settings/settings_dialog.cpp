@@ -1,0 +1,184 @@
+#include "settings/settings_dialog.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "runtime/conversions.h"
+#include "runtime/number_text.h"
+#include "strip/twips.h"
+
+namespace orvane {
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Orvane");
+
+const DialogMessage kOddInputMessage{QStringLiteral("お願いですから空白とか変なもん入れないで下さい。"),
+                                     QStringLiteral("(*´・ω・`)ノ")};
+const DialogMessage kAbove255Message{QStringLiteral("255までっつってんだろがごりゃあ"), kApplicationTitle};
+const DialogMessage kBelow60Message{QStringLiteral("数値を60以下にすると見えなくなって大変なことになるのでやっちゃだめ。"),
+                                    QStringLiteral("('A`)ﾉ")};
+
+QRect TwipsRect(double left, double top, double width, double height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QFont LabelFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+// A box whose grayed state (value 2) only code sets: a click toggles between ticked and not ticked,
+// and a grayed box becomes ticked.
+class OptionCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+// Qt reports a grayed box as checked, so the value comes from the check state.
+std::int16_t CheckValue(const QCheckBox* box) {
+    switch (box->checkState()) {
+        case Qt::Unchecked: return 0;
+        case Qt::Checked: return 1;
+        case Qt::PartiallyChecked: return 2;
+    }
+    return 0;
+}
+
+// Values other than 0, 1 and 2 come only from a hand-edited file; they show as the strip reads them.
+Qt::CheckState ShownState(std::int16_t value, bool onWhenNonZero) {
+    switch (value) {
+        case 0: return Qt::Unchecked;
+        case 1: return Qt::Checked;
+        case 2: return Qt::PartiallyChecked;
+        default: return onWhenNonZero ? Qt::Checked : Qt::Unchecked;
+    }
+}
+
+// Digits alone, blanks around them allowed: a sign, a fraction or an exponent would let through an
+// alpha the window cannot take, or one that rounds into the refused 1..59.
+bool IsWholeNumberText(std::string_view text) {
+    if (!IsNumericText(text)) return false;
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& rect) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, const DialogMessage& message) {
+    QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+SettingsDialog::SettingsDialog(SettingsValues& values, SettingsTarget& strip, QWidget* parent,
+                               MessageShower showMessage)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowCloseButtonHint),
+      values_(values),
+      strip_(strip),
+      showMessage_(std::move(showMessage)) {
+    setObjectName(QStringLiteral("frm_Custom"));
+    setWindowTitle(QStringLiteral("カスタム設定"));
+    setFixedSize(TwipsToPixels(3090), TwipsToPixels(1800));
+    move(TwipsToPixels(values_.gStripLeft + 2000.0), TwipsToPixels(values_.gStripTop * 0.8));
+
+    auto* shape1 = Place(new QFrame(this), "Shape1", TwipsRect(90, 30, 2925, 525));
+    shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette shapePalette = shape1->palette();
+    shapePalette.setColor(QPalette::WindowText, QColor(128, 128, 255));
+    shape1->setPalette(shapePalette);
+
+    auto* label1 = Place(new QLabel(QStringLiteral("透明化設定：0～255"), this), "Label1", TwipsRect(120, 60, 2895, 225));
+    auto* label2 = Place(new QLabel(QStringLiteral("0：透明化取消　1（薄）～255（濃）"), this), "Label2",
+                         TwipsRect(120, 300, 2895, 225));
+    txtToumei = Place(new QLineEdit(this), "txtToumei", TwipsRect(150, 660, 915, 285));
+    cmdAction = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", TwipsRect(2070, 660, 915, 285));
+    chk_Shadow = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", TwipsRect(150, 1080, 1335, 300));
+    chkHarf = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", TwipsRect(1590, 1080, 1425, 285));
+    chk_DispTop = Place(new OptionCheckBox(QStringLiteral("常に手前に表示する"), this), "chk_DispTop",
+                        TwipsRect(150, 1440, 2865, 300));
+
+    for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, txtToumei}) widget->setFont(LabelFont());
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtToumei->setMaxLength(3);
+    // No default button: Enter presses 設定 only while it has the focus (keyPressEvent).
+    cmdAction->setAutoDefault(false);
+
+    setTabOrder(txtToumei, chk_Shadow);
+    setTabOrder(chk_Shadow, chkHarf);
+    setTabOrder(chkHarf, cmdAction);
+    setTabOrder(cmdAction, label1);
+    setTabOrder(label1, label2);
+    setTabOrder(label2, chk_DispTop);
+
+    txtToumei->setText(QString::fromStdString(NumText(values_.gAlpha)));
+    chk_Shadow->setCheckState(ShownState(values_.gShadow, true));
+    chkHarf->setCheckState(ShownState(values_.gMiniSize, false));
+    chk_DispTop->setCheckState(ShownState(values_.gTopMost, false));
+    txtToumei->setFocus();
+
+    connect(cmdAction, &QPushButton::clicked, this, [this] { cmdAction_Click(); });
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (focusWidget() == txtToumei) {
+            cmdAction->setFocus(Qt::OtherFocusReason);
+        } else if (focusWidget() == cmdAction) {
+            cmdAction->click();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SettingsDialog::cmdAction_Click() {
+    const std::string text = txtToumei->text().toStdString();
+    if (!IsWholeNumberText(text)) {
+        showMessage_(this, kOddInputMessage);
+        return;
+    }
+    const std::int32_t alpha = ToInt32(text);  // at most three digits
+    if (alpha > 255) {
+        showMessage_(this, kAbove255Message);
+        return;
+    }
+    values_.gShadow = CheckValue(chk_Shadow) != 0 ? 1 : 0;
+    values_.gMiniSize = CheckValue(chkHarf) == 1 ? 1 : 0;
+    strip_.ApplyMiniSize(values_.gMiniSize);
+    values_.gTopMost = CheckValue(chk_DispTop) != 0 ? 1 : 0;
+    if (alpha >= 1 && alpha <= 59) {
+        showMessage_(this, kBelow60Message);
+        return;
+    }
+    values_.gAlpha = static_cast<std::int16_t>(alpha);
+    accept();
+}
+
+}  // namespace orvane

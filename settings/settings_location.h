@@ -1,0 +1,22 @@
+// Where c_style.ini lives: beside the program when it is there or can be created there, otherwise in the
+// user's configuration folder.
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+struct SettingsPlaces {
+    QString programFolder;  // folder of the running executable
+    QString xdgConfigHome;  // $XDG_CONFIG_HOME, empty when unset
+    QString homeFolder;
+};
+
+// The places of this run; needs the QCoreApplication to exist.
+SettingsPlaces CurrentSettingsPlaces();
+
+// c_style.ini in the program folder when it exists there or the folder is writable; otherwise
+// $XDG_CONFIG_HOME/orvane/c_style.ini (~/.config/orvane/ when unset or not absolute), creating that folder.
+QString SettingsFilePath(const SettingsPlaces& places);
+
+}  // namespace orvane

@@ -1,0 +1,267 @@
+#include "settings/settings_file.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "fake_strip.h"
+#include "runtime/colour.h"
+#include "runtime/conversions.h"
+#include "temp_folder.h"
+
+namespace orvane::testing {
+namespace {
+
+using namespace std::string_literals;
+
+// Start-up as the strip runs it: the shadow and top-most defaults, then the file.
+struct StartUp {
+    FakeStrip strip;
+    SettingsValues values;
+    LoadResult result;
+
+    explicit StartUp(const QString& path) {
+        values.gShadow = 1;
+        values.gTopMost = 0;
+        result = LoadSettings(path, values, strip);
+    }
+};
+
+const char* const kExampleLine = "37,200,91,3,4725,3015,0,200,1,0,0\r\n";
+const char* const kExampleLog =
+    "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0";
+// Written by a run that applied nothing: the colour fall-backs and the strip's start values.
+const char* const kNothingAppliedLine = "0,128,0,0,4725,3015,0,0,1,0,0\r\n";
+
+struct SettingsFileCase {
+    const char* name;
+    std::optional<std::string> file;  // nullopt: no file
+    LoadResult result;
+    const char* log;   // what start-up did to the strip, in order
+    const char* line;  // what shut-down writes
+    qint64 zeroTail = 0;  // bytes of NULs appended (sparse, so a huge file costs nothing)
+};
+
+std::string Repeated(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+const std::vector<SettingsFileCase> kCases = {
+    {"Example", kExampleLine, LoadResult::Applied, kExampleLog, kExampleLine},
+    {"NoFile", std::nullopt, LoadResult::NoFile, "", kNothingAppliedLine},
+    {"EmptyFile", "", LoadResult::TooFewFields, "", kNothingAppliedLine},
+    {"TenFields", "37,200,91,3,4725,3015,0,200,1,0\r\n", LoadResult::TooFewFields, "", kNothingAppliedLine},
+    {"FieldsOverSeveralLinesWithMixedLineEnds", "\r\n37,200,91\r\n3,4725\n\n3015,0,200\r1,0,0", LoadResult::Applied,
+     kExampleLog, kExampleLine},
+    {"ExtraFieldsIgnored", "37,200,91,3,4725,3015,0,200,1,0,0,99,abc\r\nx,y\r\n", LoadResult::Applied, kExampleLog,
+     kExampleLine},
+    {"TenThousandFields", Repeated("1,", 10000), LoadResult::Applied,
+     "R=1 G=1 B=1 paint=1,1,1 info=1 top=1 left=1 cpu=1 alpha=1 shadows=1 mini=1 topmost=1",
+     "1,1,1,1,1,1,1,1,1,1,1\r\n"},
+    {"RedNotANumberFallsBackToZero", "abc,200,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::BadField,
+     "R=abc G=200 B=91", "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"EmptyGreenFallsBackTo128", "37,,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::BadField, "R=37 G= B=91",
+     "37,128,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"InvalidUtf8Red", "\xff\xfe,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField, "R=\xff\xfe G=200 B=91",
+     "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"Red300ShowsAs255AndIsWrittenBack", "300,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
+     "R=300 G=200 B=91 paint=255,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+     "300,200,91,3,4725,3015,0,200,1,0,0\r\n"},
+    {"RedMinus5FailsAndIsWrittenBack", "-5,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField,
+     "R=-5 G=200 B=91", "-5,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"BlueNotANumber", "37,200,x,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField, "R=37 G=200",
+     "37,200,0,0,4725,3015,0,0,1,0,0\r\n"},
+    {"InfoModeNulByte", "37,200,91,3\0,4725,3015,0,200,1,0,0\r\n"s, LoadResult::BadField,
+     "R=37 G=200 B=91 paint=37,200,91", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"InfoModeOutsideInt16", "37,200,91,40000,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField,
+     "R=37 G=200 B=91 paint=37,200,91", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"CpuModeNotANumber", "37,200,91,3,4725,3015,z,200,0,1,1\r\n", LoadResult::BadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015", "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
+    {"Alpha300KeptButNotApplied", "37,200,91,3,4725,3015,0,300,0,1,1\r\n", LoadResult::BadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0", "37,200,91,3,4725,3015,0,300,1,0,0\r\n"},
+    {"Alpha0CallsNothing", "37,200,91,3,4725,3015,0,0,1,0,0\r\n", LoadResult::Applied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 shadows=1 mini=0 topmost=0",
+     "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
+    {"MiniSize2", "37,200,91,3,4725,3015,0,200,1,2,0\r\n", LoadResult::Applied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=2 topmost=0",
+     "37,200,91,3,4725,3015,0,200,1,2,0\r\n"},
+    {"ShadowsMinus1", "37,200,91,3,4725,3015,0,200,-1,0,0\r\n", LoadResult::Applied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=-1 mini=0 topmost=0",
+     "37,200,91,3,4725,3015,0,200,-1,0,0\r\n"},
+    {"TopMost2", "37,200,91,3,4725,3015,0,200,1,0,2\r\n", LoadResult::Applied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=2",
+     "37,200,91,3,4725,3015,0,200,1,0,2\r\n"},
+    {"NegativeAndFractionalPlaces", "37,200,91,3,-150,-3000.5,0,200,1,0,0\r\n", LoadResult::Applied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=-150 left=-3000.5 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+     "37,200,91,3,-150,-3000.5,0,200,1,0,0\r\n"},
+    {"InfoMode9", "37,200,91,9,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
+     "R=37 G=200 B=91 paint=37,200,91 info=9 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+     "37,200,91,9,4725,3015,0,200,1,0,0\r\n"},
+    {"Black", "0,0,0,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
+     "R=0 G=0 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+     "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
+    {"FieldsThatShowBlackAreWrittenAsBlack", "0.4,0.2,0,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
+     "R=0.4 G=0.2 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+     "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
+    {"Lavender", "128,128,255,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
+     "R=128 G=128 B=255 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+     "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
+    {"FieldsThatShowLavenderAreWrittenAsLavender", "128,128,300,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
+     "R=128 G=128 B=300 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+     "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
+    {"HundredMegabyteLine", "37,200,", LoadResult::TooFewFields, "", kNothingAppliedLine, 100 << 20},
+    {"HundredMegabytesAfterElevenFields", "37,200,91,3,4725,3015,0,200,1,0,0,", LoadResult::Applied, kExampleLog,
+     kExampleLine, 100 << 20},
+};
+
+class SettingsFileTable : public ::testing::TestWithParam<SettingsFileCase> {
+protected:
+    TempFolder folder_;
+    QString path_ = folder_.Path("c_style.ini");
+};
+
+// Start-up, shut-down, and a second start-up and shut-down: a restart brings the same state back,
+// so the second line equals the first.
+TEST_P(SettingsFileTable, StartUpAppliesInFileOrderAndShutDownWritesTheLine) {
+    const SettingsFileCase& c = GetParam();
+    if (c.file) {
+        WriteFile(path_, *c.file);
+        if (c.zeroTail > 0) {
+            ASSERT_TRUE(QFile(path_).resize(static_cast<qint64>(c.file->size()) + c.zeroTail));
+        }
+    }
+
+    StartUp first(path_);
+    EXPECT_EQ(first.result, c.result);
+    EXPECT_EQ(first.strip.log, c.log);
+    SaveSettings(path_, first.strip.Snapshot(), first.values);
+    EXPECT_EQ(ReadFile(path_), c.line);
+
+    StartUp second(path_);
+    SaveSettings(path_, second.strip.Snapshot(), second.values);
+    EXPECT_EQ(ReadFile(path_), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsFileTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A target whose ApplyAlpha rejects the value ends loading there, like a conversion of the file's own.
+TEST(LoadSettings, AConversionErrorFromTheStripEndsLoadingWhereItHappens) {
+    struct RejectingAlpha : FakeStrip {
+        void ApplyAlpha(std::int16_t) override { throw ConversionError("ToByte: out of range"); }
+    };
+    TempFolder folder;
+    WriteFile(folder.Path("c_style.ini"), kExampleLine);
+    RejectingAlpha strip;
+    SettingsValues values;
+    EXPECT_EQ(LoadSettings(folder.Path("c_style.ini"), values, strip), LoadResult::BadField);
+    EXPECT_EQ(strip.log, "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0");
+    EXPECT_EQ(values.gAlpha, 200);
+}
+
+// The colour part follows what Picture1 shows, not the three colour fields.
+TEST(SaveSettings, ColourPartFollowsTheShownColour) {
+    struct Case {
+        std::int32_t shown;
+        const char* line;
+    };
+    for (const Case& c : {Case{Rgb(0, 0, 0), "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
+                          Case{Rgb(128, 128, 255), "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
+                          Case{Rgb(230, 20, 255), "230,20,255,3,4725,3015,0,200,1,0,0\r\n"}}) {
+        TempFolder folder;
+        const QString path = folder.Path("c_style.ini");
+        WriteFile(path, kExampleLine);
+        StartUp run(path);
+        // A theme painted the background; only a random one also stores its components.
+        run.strip.shownColour = c.shown;
+        if (c.shown == Rgb(230, 20, 255)) {
+            run.strip.colorR = LooseValue::Number(230);
+            run.strip.colorG = LooseValue::Number(20);
+            run.strip.colorB = 255;
+        }
+        SaveSettings(path, run.strip.Snapshot(), run.values);
+        EXPECT_EQ(ReadFile(path), c.line);
+    }
+}
+
+class HostileSettingsFile : public ::testing::Test {
+protected:
+    TempFolder folder_;
+    QString path_ = folder_.Path("c_style.ini");
+};
+
+TEST_F(HostileSettingsFile, DirectoryInPlaceOfTheFileReadsAsNoFileAndIsNotReplaced) {
+    ASSERT_TRUE(QDir().mkpath(path_));
+    StartUp run(path_);
+    EXPECT_EQ(run.result, LoadResult::NoFile);
+    EXPECT_EQ(run.strip.log, "");
+
+    SaveSettings(path_, run.strip.Snapshot(), run.values);
+    EXPECT_TRUE(QFileInfo(path_).isDir());
+    EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(HostileSettingsFile, PipeInPlaceOfTheFileReadsAsNoFileWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0644), 0);
+    EXPECT_EQ(StartUp(path_).result, LoadResult::NoFile);
+}
+
+TEST_F(HostileSettingsFile, UnreadableFileReadsAsNoFile) {
+    WriteFile(path_, kExampleLine);
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0), 0);
+    const QString path = path_;
+    EXPECT_UNPRIVILEGED([path] {
+        const StartUp run(path);
+        return run.result == LoadResult::NoFile && run.strip.log.empty();
+    });
+}
+
+class AtomicSave : public ::testing::Test {
+protected:
+    TempFolder folder_;
+    QString path_ = folder_.Path("c_style.ini");
+    FakeStrip strip_;
+    SettingsValues values_;
+};
+
+// In a child process: any file write past 8 bytes fails, as on a full disk.
+[[noreturn]] void SaveOnAFullDisk(const QString& path, const SettingsSnapshot& snapshot, const SettingsValues& values) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{8, 8};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    SaveSettings(path, snapshot, values);
+    std::_Exit(0);
+}
+
+// A full disk cuts the write short: the old file must survive whole, with no temporary left beside it.
+TEST_F(AtomicSave, AWriteCutShortLeavesTheOldFileWhole) {
+    WriteFile(path_, kExampleLine);
+    const QString path = path_;
+    const SettingsSnapshot snapshot = strip_.Snapshot();
+    const SettingsValues values = values_;
+    EXPECT_EXIT(SaveOnAFullDisk(path, snapshot, values), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadFile(path_), kExampleLine);
+    EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"});
+}
+
+TEST_F(AtomicSave, AVanishedFolderWritesNothingAndSaysNothing) {
+    const QString folder = folder_.MakeFolder("program", 0755);
+    const QString path = QDir(folder).filePath("c_style.ini");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    SaveSettings(path, strip_.Snapshot(), values_);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+}  // namespace
+}  // namespace orvane::testing
