@@ -59,10 +59,14 @@ std::string StrText(std::int64_t value) { return WithSignBlank(value >= 0, NumTe
 
 // The value enters the pattern as the decimal of its 15 significant digits, the digits a
 // double can promise, so the places beyond them show as zeros rather than binary noise.
+// The digits are always 0-9, as in every other number of the strip's texts; only the
+// separators follow the locale.
 std::string FormatNumber(double value, std::string_view pattern, const DisplayLocale& locale) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     UErrorCode status = U_ZERO_ERROR;
-    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(icu::Locale(locale.name.c_str()), status);
+    icu::Locale latinDigits(locale.name.c_str());
+    latinDigits.setKeywordValue("numbers", "latn", status);
+    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(latinDigits, status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: no number symbols for " + locale.name);
     icu::DecimalFormat format(icu::UnicodeString::fromUTF8(pattern), symbols.release(), status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: unusable pattern \"" + std::string(pattern) + "\"");

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config file
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libicu-dev fonts-ipafont-gothic
+  qt6-base-dev libqt6svg6 libicu-dev fonts-ipafont-gothic
   xvfb xauth x11-utils x11-apps xdotool imagemagick
   desktop-file-utils man-db dpkg-dev
 )

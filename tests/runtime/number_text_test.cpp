@@ -108,6 +108,9 @@ TEST(FormatNumber, PatternTable) {
         {"de_DE", 1234567.25, kMoonAge, "1.234.567,2500000000000"},
         {"de_DE", 13.5, kMoonAge, "13,5000000000000"},
         {"de_DE", 2009, "0000", "2009"},
+        // a locale with digits of its own still shows 0-9, like the rest of each text
+        {"ar_EG", 2009, "0000", "2009"},
+        {"ar_EG", 13.5, kMoonAge, "13.5000000000000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.pattern, DisplayLocale{c.locale}), c.text)

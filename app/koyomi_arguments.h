@@ -1,0 +1,39 @@
+// The command line of orvane-koyomi.
+#pragma once
+
+#include <chrono>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// A command line that asks for nothing the command can do; the message names what is wrong.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct KoyomiRequest {
+    enum class Kind { kHelp, kToday, kDay, kMonth, kTsv };
+    Kind kind = Kind::kToday;
+    std::chrono::year_month_day first{};  // the day, the month's first day, or the range's start
+    std::chrono::year_month_day last{};   // the range's end
+};
+
+// The dates the calendar is computed for.
+inline constexpr std::chrono::year_month_day kFirstKoyomiDay{std::chrono::year{1700}, std::chrono::January,
+                                                             std::chrono::day{1}};
+inline constexpr std::chrono::year_month_day kLastKoyomiDay{std::chrono::year{2300}, std::chrono::December,
+                                                            std::chrono::day{31}};
+
+// The arguments after the program name. Throws UsageError.
+KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments);
+
+// The date as YYYY-MM-DD.
+std::string IsoDateText(std::chrono::year_month_day date);
+
+// A day of the computed range. Throws UsageError.
+void CheckKoyomiRange(std::chrono::year_month_day date);
+
+}  // namespace orvane

@@ -1,0 +1,150 @@
+#include "app/koyomi_month_grid.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "engine/lunisolar_date.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kCellWidth = 6;  // "閏12/1" takes six columns
+constexpr int kGridWidth = 7 * kCellWidth + 6;
+const icu::Locale kJapanese("ja_JP");
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+void CheckIcu(UErrorCode status, const char* what) {
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("ICU has no ") + what + ": " + u_errorName(status));
+    }
+}
+
+// "2009年6月".
+std::string Heading(year_month month) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(kJapanese, status));
+    CheckIcu(status, "date patterns");
+    const icu::UnicodeString pattern = generator->getBestPattern("yMMMM", status);
+    CheckIcu(status, "year-month pattern");
+    icu::SimpleDateFormat format(pattern, kJapanese, status);
+    CheckIcu(status, "year-month format");
+    format.adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
+    const auto firstDay = sys_days{month / day{1}};
+    const UDate moment = static_cast<UDate>(firstDay.time_since_epoch().count()) * U_MILLIS_PER_DAY;
+    icu::UnicodeString text;
+    return ToUtf8(format.format(moment, text));
+}
+
+// The abbreviated weekday names, Sunday first.
+std::array<std::string, 7> WeekdayNames() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(kJapanese, status);
+    CheckIcu(status, "weekday names");
+    int32_t count = 0;
+    const icu::UnicodeString* names =
+        symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::ABBREVIATED);
+    std::array<std::string, 7> weekdays;
+    for (std::size_t i = 0; i < weekdays.size() && static_cast<int32_t>(i + 1) < count; ++i) {
+        weekdays[i] = ToUtf8(names[i + 1]);  // ICU counts weekdays from 1, Sunday
+    }
+    return weekdays;
+}
+
+std::string RightAligned(const std::string& text) {
+    return std::string(std::max(0, kCellWidth - DisplayWidth(text)), ' ') + text;
+}
+
+std::string Centred(const std::string& text) {
+    return std::string(std::max(0, (kGridWidth - DisplayWidth(text)) / 2), ' ') + text;
+}
+
+// One line of cells, without the blanks a terminal would not show at its end.
+std::string GridLine(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            line += ' ';
+        }
+        line += RightAligned(cells[i]);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line + "\n";
+}
+
+struct DayCells {
+    std::string civilDay;
+    std::string oldDay;  // the lunisolar day, or the month on its first day
+    std::string rokuyo;
+};
+
+DayCells CellsOf(year_month_day date) {
+    const LunisolarResult old = LunisolarDate(static_cast<std::int16_t>(static_cast<int>(date.year())),
+                                              static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
+                                              static_cast<std::int16_t>(static_cast<unsigned>(date.day())));
+    std::string oldDay = std::to_string(old.gOldDay);
+    if (old.gOldDay == 1) {
+        oldDay = (old.inLeapMonth ? "閏" : "") + std::to_string(old.gOldMonth) + "/1";
+    }
+    return {std::to_string(static_cast<unsigned>(date.day())), oldDay, old.gRokuyo};
+}
+
+}  // namespace
+
+int DisplayWidth(std::string_view text) {
+    int width = 0;
+    int32_t i = 0;
+    const auto length = static_cast<int32_t>(text.size());
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, length, c);
+        const auto eastAsianWidth = u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH);
+        width += eastAsianWidth == U_EA_WIDE || eastAsianWidth == U_EA_FULLWIDTH ? 2 : 1;
+    }
+    return width;
+}
+
+std::string MonthGrid(year_month month) {
+    const std::array<std::string, 7> weekdays = WeekdayNames();
+    std::string grid = Centred(Heading(month)) + "\n" + GridLine({weekdays.begin(), weekdays.end()});
+
+    const sys_days first{month / day{1}};
+    const sys_days last{month / std::chrono::last};
+    // Leading blank cells up to the weekday of the first day.
+    std::vector<DayCells> week(weekday{first}.c_encoding());
+    for (sys_days d = first; d <= last; d += days{1}) {
+        week.push_back(CellsOf(year_month_day{d}));
+        if (week.size() == 7 || d == last) {
+            std::vector<std::string> civil, old, rokuyo;
+            for (const DayCells& cells : week) {
+                civil.push_back(cells.civilDay);
+                old.push_back(cells.oldDay);
+                rokuyo.push_back(cells.rokuyo);
+            }
+            grid += GridLine(civil) + GridLine(old) + GridLine(rokuyo);
+            if (d != last) {
+                grid += "\n";
+            }
+            week.clear();
+        }
+    }
+    return grid;
+}
+
+}  // namespace orvane

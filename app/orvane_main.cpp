@@ -1,0 +1,47 @@
+// orvane: the desktop strip.
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/dyn_data_registry.h"
+#include "platform/system_status.h"
+#include "platform/window_calls.h"
+#include "probes/memory_probe.h"
+#include "probes/utc_clock.h"
+#include "runtime/clock.h"
+#include "runtime/display_locale.h"
+#include "runtime/random.h"
+#include "settings/settings_location.h"
+#include "settings/settings_values.h"
+#include "strip/session_platform.h"
+#include "strip/strip_window.h"
+
+int main(int argc, char** argv) {
+    orvane::ChooseXcbUnderWayland();
+    QApplication app(argc, argv);
+    // Also the title of a message box that has none of its own.
+    QApplication::setApplicationName("Orvane");
+    // The strip's and the settings dialog's window icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvane.svg")));
+
+    orvane::SystemClock clock;
+    orvane::RandomSource random;
+    orvane::QtWindowCalls windowCalls;
+    orvane::DynDataRegistry registry;
+    orvane::MeminfoProbe memory;
+    orvane::SystemUtcClock utc;
+    orvane::SystemStatus system(memory, utc);
+    orvane::SettingsValues settings;
+    const orvane::StripServices services = {clock,
+                                            random,
+                                            windowCalls,
+                                            registry,
+                                            system,
+                                            settings,
+                                            orvane::SettingsFilePath(orvane::CurrentSettingsPlaces()),
+                                            orvane::DisplayLocale::FromEnvironment()};
+
+    orvane::StripWindow strip(services);
+    strip.Load();
+    strip.show();
+    return app.exec();
+}

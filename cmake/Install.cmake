@@ -1,0 +1,35 @@
+# Installing Orvane: the two programs, the menu entry with its icon and the manual page of
+# orvane-koyomi, by `cmake --install` (prefix /usr/local unless CMAKE_INSTALL_PREFIX says otherwise)
+# or as a Debian package by `cpack -G DEB`, which installs the same files under /usr.
+include(GNUInstallDirs)
+
+# The icon is also compiled into the programs as their window icon (target orvane_icon).
+add_subdirectory(data)
+
+install(TARGETS orvane orvane-koyomi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/orvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/icons/orvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES doc/orvane-koyomi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orvane)
+set(CPACK_PACKAGE_VENDOR "Orvane")
+set(CPACK_PACKAGE_CONTACT "Orvane developers <orvane@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop strip with the time, the Japanese lunisolar calendar and the moon")
+set(CPACK_PACKAGE_DESCRIPTION "Orvane is a thin borderless strip for the desktop that shows the
+time beside a rotating line of Japanese calendar and moon information: free
+memory, the moon's age and name, the lunisolar date (kyureki) with rokuyo,
+sexagenary day and imperial year, and the time left until midnight.
+The package also holds orvane-koyomi, which prints the same calendar for a
+day, a month or a range of days, for the terminal and for scripts.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The linked libraries (Qt 6 widgets, gui and core, ICU, the C++ runtime) come from dpkg-shlibdeps;
+# the SVG plug-in that draws the icon and the Japanese font are loaded at run time, so they are named.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-ipafont-gothic")
+# Staging the package names the default component, so that cpack writes its own file list
+# (install_manifest_Unspecified.txt) and leaves install_manifest.txt, by which a user removes
+# what `cmake --install` put in place, as it was.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
+include(CPack)

@@ -1,0 +1,36 @@
+#include "engine/lunisolar_date.h"
+
+#include "engine/calendar_arithmetic.h"
+#include "engine/day_names.h"
+#include "engine/lunar_phase.h"
+#include "engine/lunisolar_tables.h"
+#include "runtime/conversions.h"
+
+namespace orvane {
+
+LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_t day) {
+    const double jd = JulianDay(year, month, day, 0, 0, 0);
+    const double wholeDay = Floor(jd);
+
+    const TermTable terms = FindTerms(jd);
+    const NewMoonTable newMoons = FindNewMoons(terms);
+    const MonthTable months = BuildMonthTable(terms, newMoons);
+    const int row = DayRow(months, wholeDay);
+
+    LunisolarResult result;
+    result.gOldMonth = static_cast<std::int16_t>(months.rows[row].number);
+    result.gOldDay = static_cast<std::int16_t>(wholeDay - months.rows[row].firstDay + 1);
+    // Months 11 and 12 reaching into civil January and February belong to the year before.
+    const bool monthOfYearBefore = result.gOldMonth > month && result.gOldMonth > 9;
+    result.gOldYear = static_cast<std::int16_t>(monthOfYearBefore ? year - 1 : year);
+    result.gRokuyo = Rokuyo(result.gOldMonth, result.gOldDay);
+    result.gDaySexagenary = DaySexagenary(jd);
+    result.gMoonAge = MoonAgeAtMidnight(jd, newMoons, row);
+    const double elongation = MoonElongation(jd);
+    result.gIllumination = Illumination(elongation);
+    result.gPhaseIndex = PhaseIndex(elongation);
+    result.inLeapMonth = row == months.leapRow;
+    return result;
+}
+
+}  // namespace orvane

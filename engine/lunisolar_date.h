@@ -1,0 +1,25 @@
+// A civil (Gregorian) date in the Japanese lunisolar calendar, with the names and the moon of
+// that day.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+struct LunisolarResult {
+    std::int16_t gOldYear = 0;   // counted like the civil year
+    std::int16_t gOldMonth = 0;  // 1..12; a leap month repeats the number before it
+    std::int16_t gOldDay = 0;    // 1..30
+    std::string gRokuyo;
+    std::string gDaySexagenary;
+    double gMoonAge = 0;         // days since the new moon, at the day's local midnight
+    double gIllumination = 0;    // percent, 0..100
+    std::int16_t gPhaseIndex = 0;  // 0..27
+    bool inLeapMonth = false;    // the day's month is the leap month
+};
+
+// For a valid civil date; the calendar is computed for the years 1700 to 2300.
+LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_t day);
+
+}  // namespace orvane

@@ -1,0 +1,99 @@
+#include "strip/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "runtime/colour.h"
+#include "strip/twips.h"
+
+namespace orvane {
+namespace {
+
+std::int32_t Packed(DesignColour colour) { return Rgb(colour.red, colour.green, colour.blue); }
+
+// The lines over the labels: a see-through layer that mouse presses pass through.
+class FrontLines final : public QWidget {
+public:
+    explicit FrontLines(PictureBox* box) : QWidget(box), box_(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(box->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        box_->PaintLines(painter, true);
+    }
+
+private:
+    PictureBox* box_;
+};
+
+}  // namespace
+
+QColor ToQColor(std::int32_t packed) { return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF); }
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(Packed(kPictureBackground)) {
+    setObjectName("Picture1");
+    setGeometry(TwipsToPixels(kPictureBox.left), TwipsToPixels(kPictureBox.top), TwipsToPixels(kPictureBox.width),
+                TwipsToPixels(kPictureBox.height));
+    for (int i = 0; i < kLineCount; ++i) {
+        const LineDesign& design = kLines[i];
+        lines_[i] = {static_cast<float>(design.x1), static_cast<float>(design.x2), static_cast<float>(design.y),
+                     Packed(design.colour)};
+    }
+    frontLines_ = new FrontLines(this);
+}
+
+void PictureBox::SetBackground(std::int32_t colour) {
+    background_ = colour;
+    update();
+}
+
+void PictureBox::SetLineColour(LineId id, std::int32_t colour) {
+    lines_[static_cast<int>(id)].colour = colour;
+    update();
+}
+
+void PictureBox::SetLineX2(LineId id, float x2) {
+    lines_[static_cast<int>(id)].x2 = x2;
+    update();
+}
+
+void PictureBox::SetLineVisible(LineId id, bool visible) {
+    lines_[static_cast<int>(id)].visible = visible;
+    update();
+}
+
+// A line covers the pixels from its left end up to, not including, its right end, so a line whose
+// ends meet has no length.
+void PictureBox::PaintLines(QPainter& painter, bool overLabels) const {
+    for (int i = kLineCount - 1; i >= 0; --i) {
+        const StripLine& line = lines_[i];
+        if (!line.visible || kLines[i].overLabels != overLabels) continue;
+        const int a = TwipsToPixels(line.x1);
+        const int b = TwipsToPixels(line.x2);
+        painter.fillRect(std::min(a, b), TwipsToPixels(line.y), std::abs(b - a), 1, ToQColor(line.colour));
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(background_));
+    PaintLines(painter, false);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit Pressed(event->button());
+}
+
+// The second press of a double-click comes as this event alone, as the design's toolkit gives it.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit DoubleClicked();
+}
+
+}  // namespace orvane

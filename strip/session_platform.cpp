@@ -1,0 +1,26 @@
+#include "strip/session_platform.h"
+
+#include <cstdlib>
+
+namespace orvane {
+namespace {
+
+std::string_view Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+}  // namespace
+
+bool ShouldRunOnXcb(std::string_view qpaPlatform, std::string_view sessionType, std::string_view waylandDisplay) {
+    if (!qpaPlatform.empty()) return false;
+    return sessionType == "wayland" || !waylandDisplay.empty();
+}
+
+void ChooseXcbUnderWayland() {
+    if (ShouldRunOnXcb(Env("QT_QPA_PLATFORM"), Env("XDG_SESSION_TYPE"), Env("WAYLAND_DISPLAY"))) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,59 @@
+#include "strip/tick_timer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace orvane {
+
+std::int64_t NextTickTarget(std::int64_t previousTargetMs, std::int64_t nowMs, int intervalMs, int leadMs) {
+    const std::int64_t from = std::max(previousTargetMs, nowMs) - leadMs;
+    // The first multiple of the interval strictly after `from`, floor division for negative values too.
+    std::int64_t multiple = from / intervalMs;
+    if (from % intervalMs < 0) --multiple;
+    return (multiple + 1) * intervalMs + leadMs;
+}
+
+std::int64_t SystemWallClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+TickTimer::TickTimer(int intervalMs, QObject* parent, WallClock wallClock)
+    : QObject(parent), wallClock_(std::move(wallClock)), intervalMs_(intervalMs) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &TickTimer::Fire);
+}
+
+void TickTimer::SetInterval(int intervalMs) {
+    intervalMs_ = intervalMs;
+    if (active_ && !firing_) Arm();
+}
+
+void TickTimer::Start() {
+    active_ = true;
+    lastFired_ = wallClock_();
+    Arm();
+}
+
+void TickTimer::Stop() {
+    active_ = false;
+    timer_.stop();
+}
+
+void TickTimer::Arm() {
+    const std::int64_t now = wallClock_();
+    target_ = NextTickTarget(lastFired_, now, intervalMs_, kTickLeadMs);
+    timer_.start(static_cast<int>(std::max<std::int64_t>(0, target_ - now)));
+}
+
+void TickTimer::Fire() {
+    lastFired_ = target_;
+    firing_ = true;
+    emit Tick();
+    firing_ = false;
+    if (active_) Arm();
+}
+
+}  // namespace orvane

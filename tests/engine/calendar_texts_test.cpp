@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "runtime/date_value.h"
+#include "strip/calendar_texts.h"
+#include "strip/moon_age_texts.h"
+
+namespace orvane {
+namespace {
+
+const DisplayLocale kJapanese{"ja_JP"};
+
+TEST(CalendarTexts, OldCalendarText) {
+    struct Case {
+        double now;
+        const char* text;
+    };
+    const Case cases[] = {
+        {DateValueFromCivil(2009, 6, 17, 17, 5, 0), "旧暦：2009年05月25日 大安 癸巳 皇紀2669年"},
+        // Civil January in lunisolar month 11: the lunisolar year is one below, the imperial
+        // year still counts from the civil year.
+        {DateValueFromCivil(2010, 1, 10), "旧暦：2009年11月26日 赤口 庚申 皇紀2670年"},
+        // The first day of a leap month shows only the repeated number.
+        {DateValueFromCivil(2009, 6, 23, 23, 59, 59), "旧暦：2009年05月01日 大安 己亥 皇紀2669年"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OldCalendarText(c.now, kJapanese), c.text);
+    }
+}
+
+TEST(CalendarTexts, OldCalendarMoonText) {
+    EXPECT_EQ(OldCalendarMoonText(DateValueFromCivil(2009, 6, 17, 17, 5, 0), kJapanese),
+              "旧暦：05月25日 大安 月：23.12 輝：42.87 相：22");
+}
+
+TEST(CalendarTexts, MiniClockLine) {
+    const double now = DateValueFromCivil(2009, 6, 17, 17, 5, 0);
+    struct Case {
+        std::int64_t freeBytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {536870912, "06/17 水 17:05 M:23.1 O:05/25 F: 512M"},
+        {1048575, "06/17 水 17:05 M:23.1 O:05/25 F: 0M"},  // below one mebibyte
+        // Beyond what 32 bits hold: 6 GiB free.
+        {6LL * 1024 * 1024 * 1024, "06/17 水 17:05 M:23.1 O:05/25 F: 6144M"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MiniClockLine(now, c.freeBytes, kJapanese), c.text) << c.freeBytes;
+    }
+}
+
+TEST(MoonAgeTexts, SimpleCaption) {
+    const MoonAgeSimpleReading june = MoonAgeSimpleCaption(DateValueFromCivil(2009, 6, 17, 17, 5, 0));
+    EXPECT_EQ(june.caption, "MoonAge(1Day) / 24 ");
+    EXPECT_EQ(june.MoonAgeValue, 24);
+    EXPECT_NEAR(june.MoonDayCount, 2994.1578947, 1e-7);
+    EXPECT_EQ(june.MoonPhaseText, "");
+
+    const MoonAgeSimpleReading july = MoonAgeSimpleCaption(DateValueFromCivil(2009, 7, 7));
+    EXPECT_EQ(july.caption, "MoonAge(1Day) / 15 満月");
+    EXPECT_EQ(july.MoonPhaseText, "満月");
+}
+
+TEST(MoonAgeTexts, MeanCaptionShowsThirteenDecimals) {
+    const MoonAgeMeanReading reading = MoonAgeMeanCaptionForAge(13.5, kJapanese);
+    EXPECT_EQ(reading.caption, "MoonAge 13.5000000000000 十三夜");
+    EXPECT_EQ(reading.MoonPhaseText, "十三夜");
+    EXPECT_EQ(MoonAgeMeanCaptionForAge(25, kJapanese).caption, "MoonAge 25.0000000000000 ");
+}
+
+TEST(MoonAgeTexts, MeanCaptionLooksFiveHoursBack) {
+    // 17:00 local less five hours is noon, the Julian date 2455000.0.
+    const MoonAgeMeanReading reading = MoonAgeMeanCaption(DateValueFromCivil(2009, 6, 17, 17, 0, 0), kJapanese);
+    EXPECT_NEAR(reading.MoonAgeValue, 23.9592, 5e-5);
+    EXPECT_EQ(reading.MoonPhaseText, "二十三夜");
+    EXPECT_EQ(reading.caption.substr(0, 14), "MoonAge 23.959");
+    EXPECT_EQ(reading.caption.size(), std::string("MoonAge 23.9591234567890 二十三夜").size());
+}
+
+}  // namespace
+}  // namespace orvane

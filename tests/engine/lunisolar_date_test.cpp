@@ -1,0 +1,132 @@
+#include "engine/lunisolar_date.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/calendar_arithmetic.h"
+#include "engine/day_names.h"
+#include "engine/lunar_phase.h"
+#include "engine/lunisolar_tables.h"
+#include "engine/new_moon_search.h"
+
+namespace orvane {
+namespace {
+
+struct WorkedRow {
+    std::int16_t year, month, day;
+    std::int16_t oldYear, oldMonth, oldDay;
+    const char* rokuyo;
+    const char* sexagenary;
+    double moonAge, illumination;  // to 2 and 1 decimals
+    std::int16_t phaseIndex;
+    bool inLeapMonth;
+    // How the month table came about.
+    int firstMonth;  // 2, 5, 8, 11 for an anchor at 0, 90, 180, 270 degrees
+    Anchoring anchoring;
+    int leapRow;
+    int dayRow;
+    std::array<int, 6> monthNumbers;
+};
+
+class LunisolarWorkedRows : public testing::TestWithParam<WorkedRow> {};
+
+TEST_P(LunisolarWorkedRows, Results) {
+    const WorkedRow& row = GetParam();
+    const LunisolarResult r = LunisolarDate(row.year, row.month, row.day);
+    EXPECT_EQ(r.gOldYear, row.oldYear);
+    EXPECT_EQ(r.gOldMonth, row.oldMonth);
+    EXPECT_EQ(r.gOldDay, row.oldDay);
+    EXPECT_EQ(r.gRokuyo, row.rokuyo);
+    EXPECT_EQ(r.gDaySexagenary, row.sexagenary);
+    EXPECT_NEAR(r.gMoonAge, row.moonAge, 0.005);
+    EXPECT_NEAR(r.gIllumination, row.illumination, 0.05);
+    EXPECT_EQ(r.gPhaseIndex, row.phaseIndex);
+    EXPECT_EQ(r.inLeapMonth, row.inLeapMonth);
+}
+
+TEST_P(LunisolarWorkedRows, MonthTable) {
+    const WorkedRow& row = GetParam();
+    const double jd = JulianDay(row.year, row.month, row.day, 0, 0, 0);
+    const TermTable terms = FindTerms(jd);
+    const NewMoonTable newMoons = FindNewMoons(terms);
+    const MonthTable months = BuildMonthTable(terms, newMoons);
+    EXPECT_EQ(terms.firstMonth, row.firstMonth);
+    EXPECT_EQ(newMoons.anchoring, row.anchoring);
+    EXPECT_EQ(months.leapRow, row.leapRow);
+    EXPECT_EQ(DayRow(months, jd), row.dayRow);
+    for (std::size_t i = 0; i < months.rows.size(); ++i) {
+        EXPECT_EQ(months.rows[i].number, row.monthNumbers[i]) << "row " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, LunisolarWorkedRows,
+    testing::Values(
+        WorkedRow{2009, 6, 17, 2009, 5, 25, "大安", "癸巳", 23.12, 42.9, 22, false,
+                  2, Anchoring::kKept, -1, 3, {2, 3, 4, 5, 6, 7}},
+        // Row 1 is the leap month repeating 5; its new moon falls later that day.
+        WorkedRow{2009, 6, 23, 2009, 5, 1, "大安", "己亥", 29.12, 0.1, 0, true,
+                  5, Anchoring::kKept, 1, 1, {5, 5, 6, 7, 8, 9}},
+        WorkedRow{2009, 7, 22, 2009, 6, 1, "赤口", "戊辰", 28.81, 0.4, 27, false,
+                  5, Anchoring::kKept, 1, 2, {5, 5, 6, 7, 8, 9}},
+        // Lunisolar year one below the civil year.
+        WorkedRow{2010, 1, 10, 2009, 11, 26, "赤口", "庚申", 24.12, 27.7, 23, false,
+                  11, Anchoring::kKept, -1, 0, {11, 12, 1, 2, 3, 4}},
+        WorkedRow{2023, 3, 22, 2023, 2, 1, "友引", "己卯", 29.33, 0.0, 0, true,
+                  2, Anchoring::kShiftedUp, 1, 1, {2, 2, 3, 4, 5, 6}}));
+
+TEST(DaySexagenary, WorkedDays) {
+    EXPECT_EQ(DaySexagenary(2454999), "癸巳");
+    EXPECT_EQ(DaySexagenary(2451544), "戊午");
+}
+
+TEST(DaySexagenary, StemAndBranchStepTogetherAndRepeatEverySixtyDays) {
+    const std::string stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+    const std::string branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+    // 2451544 is 戊 (stem 4) 午 (branch 6).
+    for (int offset = 0; offset < 120; ++offset) {
+        const std::string expected = stems[(4 + offset) % 10] + branches[(6 + offset) % 12];
+        EXPECT_EQ(DaySexagenary(2451544 + offset), expected) << offset;
+    }
+}
+
+TEST(Rokuyo, FromMonthAndDay) {
+    EXPECT_EQ(Rokuyo(5, 25), "大安");
+    EXPECT_EQ(Rokuyo(1, 1), "先勝");
+    EXPECT_EQ(Rokuyo(6, 1), "赤口");
+    EXPECT_EQ(Rokuyo(12, 30), "大安");
+}
+
+TEST(LunarPhase, IlluminationAndPhaseIndexFromElongation) {
+    EXPECT_EQ(Illumination(0), 0);
+    EXPECT_NEAR(Illumination(180), 100, 1e-12);
+    EXPECT_EQ(PhaseIndex(0), 0);
+    EXPECT_EQ(PhaseIndex(180), 14);
+    EXPECT_EQ(PhaseIndex(90), 7);
+    EXPECT_EQ(PhaseIndex(270), 21);
+    EXPECT_EQ(PhaseIndex(355), 0);  // within half a step below a full turn
+    EXPECT_EQ(PhaseIndex(353), 27);
+}
+
+TEST(MoonAgeAtMidnight, CountsFromTheRowsNewMoon) {
+    NewMoonTable table;
+    table.nm = {100.5, 130.25, 159.75, 189.0, 218.5, 248.0};
+    EXPECT_EQ(MoonAgeAtMidnight(140, table, 1), 140 - 130.25);
+    EXPECT_EQ(MoonAgeAtMidnight(189, table, 3), 0);  // a new moon exactly at midnight stays 0
+    // The month's new moon falls later the same day: count from the one before.
+    EXPECT_EQ(MoonAgeAtMidnight(159, table, 2), 159 - 130.25);
+}
+
+TEST(MoonAgeAtMidnight, RowZeroFallsBackToTheNewMoonBeforeEntryZero) {
+    const double newMoon = 2454975.88364;  // 2009-05-24 21:12:26 local
+    const double midnight = 2454975;
+    NewMoonTable table;
+    table.nm[0] = PrevNewMoon(2454999).moment;
+    const double age = MoonAgeAtMidnight(midnight, table, 0);
+    EXPECT_EQ(age, midnight - PrevNewMoon(table.nm[0] - 1).moment);
+    EXPECT_NEAR(age, midnight - (newMoon - 29.53), 0.6);  // about one lunation back
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,82 @@
+// Every civil day from 1900-01-01 to 2100-12-31 through the conversion, checking what must
+// hold on each day and from one day to the next.
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/lunisolar_date.h"
+#include "runtime/date_value.h"
+
+namespace orvane {
+namespace {
+
+std::string DateText(const CivilDateTime& civil) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", civil.year, civil.month, civil.day);
+    return text;
+}
+
+std::string OldDateText(const LunisolarResult& r) {
+    return std::to_string(r.gOldYear) + (r.inLeapMonth ? "/閏" : "/") + std::to_string(r.gOldMonth) + "/" +
+           std::to_string(r.gOldDay);
+}
+
+// Days on which a month begins without continuing the numbering of the day before. The table
+// of the quarter before the 2033 winter solstice numbers the month of 2033-11-22 as 10, the
+// table of the quarter after it as 11, with the leap month 11 following on 12-22.
+const std::set<std::string> kNumberingBreaks = {"2033-12-22"};
+
+void ExpectNextDay(const std::string& date, const LunisolarResult& before, const LunisolarResult& r) {
+    if (r.gOldDay == before.gOldDay + 1) {
+        EXPECT_EQ(r.gOldMonth, before.gOldMonth) << date;
+        EXPECT_EQ(r.gOldYear, before.gOldYear) << date;
+        EXPECT_EQ(r.inLeapMonth, before.inLeapMonth) << date;
+        return;
+    }
+    EXPECT_EQ(r.gOldDay, 1) << date << " after " << OldDateText(before);
+    EXPECT_TRUE(before.gOldDay == 29 || before.gOldDay == 30) << date << " after " << OldDateText(before);
+    if (kNumberingBreaks.contains(date)) {
+        return;
+    }
+    // A leap month repeats the number before it; any other month continues by one.
+    const int expectedMonth = r.inLeapMonth ? before.gOldMonth : before.gOldMonth % 12 + 1;
+    const bool newYear = !r.inLeapMonth && r.gOldMonth == 1;
+    EXPECT_EQ(r.gOldMonth, expectedMonth) << date << " after " << OldDateText(before);
+    EXPECT_EQ(r.gOldYear, before.gOldYear + (newYear ? 1 : 0)) << date;
+    EXPECT_FALSE(r.inLeapMonth && before.inLeapMonth) << date;
+}
+
+void SweepDays(double first, double last) {
+    LunisolarResult before;
+    for (double day = first; day <= last; day += 1) {
+        const CivilDateTime civil = ToCivil(day);
+        const std::string date = DateText(civil);
+        const LunisolarResult r = LunisolarDate(static_cast<std::int16_t>(civil.year),
+                                                static_cast<std::int16_t>(civil.month),
+                                                static_cast<std::int16_t>(civil.day));
+        // A day in 1..30 also shows that it lay in one of the table's six rows.
+        ASSERT_GE(r.gOldDay, 1) << date;
+        ASSERT_LE(r.gOldDay, 30) << date;
+        ASSERT_GE(r.gOldMonth, 1) << date;
+        ASSERT_LE(r.gOldMonth, 12) << date;
+        ASSERT_GE(r.gIllumination, 0) << date;
+        ASSERT_LE(r.gIllumination, 100) << date;
+        ASSERT_GE(r.gPhaseIndex, 0) << date;
+        ASSERT_LE(r.gPhaseIndex, 27) << date;
+        ASSERT_GE(r.gMoonAge, 0) << date;
+        ASSERT_LT(r.gMoonAge, 30) << date;
+        if (day > first) {
+            ExpectNextDay(date, before, r);
+        }
+        before = r;
+    }
+}
+
+TEST(LunisolarSweep, EveryDayFrom1900To2100) {
+    SweepDays(DateValueFromCivil(1900, 1, 1), DateValueFromCivil(2100, 12, 31));
+}
+
+}  // namespace
+}  // namespace orvane

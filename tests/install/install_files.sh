@@ -1,0 +1,35 @@
+# cmake --install into a temporary prefix: every file is there and nothing else, the menu entry
+# is valid and points at what was installed, the manual page renders cleanly, and the installed
+# calendar command runs.
+source "$(dirname "$0")/install_common.sh"
+
+prefix=$work/prefix
+install_into "$prefix"
+
+LC_ALL=C sort "$expected_list" >"$work/expected"
+files_under "$prefix" >"$work/installed"
+same_list_or_fail "installed files" "$work/expected" "$work/installed"
+for program in orvane orvane-koyomi; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
+
+entry=$prefix/share/applications/orvane.desktop
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate has remarks: $report"
+# The menu starts the program by name and shows the icon by name: both must be what was installed.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ -x "$prefix/bin/$exec_line" ] || fail "Exec=$exec_line is not an installed program"
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "Icon=$icon_name has no installed icon"
+
+# The page and its examples are Japanese UTF-8 text, read in a UTF-8 locale.
+page=$prefix/share/man/man1/orvane-koyomi.1
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$work/man-warnings")
+[ ! -s "$work/man-warnings" ] || fail "man -l warns: $(cat "$work/man-warnings")"
+grep -q -- '--tsv START END' <<<"$rendered" || fail "the rendered page lacks the synopsis"
+
+first_line=$("$prefix/bin/orvane-koyomi" 2009-06-17 | head -n 1)
+[ "$first_line" = "旧暦：2009年05月25日 大安 癸巳 皇紀2669年" ] ||
+  fail "installed orvane-koyomi 2009-06-17 printed: $first_line"
+
+echo "install files: all checks passed"

@@ -1,0 +1,100 @@
+# The installed strip, started from a bin folder its user cannot write, on a real X server: it
+# carries the program icon, closing it with its close button writes c_style.ini into the per-user
+# folder, and the next start brings it back where it was moved to.
+source "$(dirname "$0")/install_common.sh"
+
+prefix=$work/prefix
+install_into "$prefix"
+chmod a-w "$prefix/bin"
+chmod 755 "$work"
+home=$work/home
+mkdir -m 700 "$home" "$work/runtime"
+
+# Root may write into any folder whatever its mode bits, and CI runs as root. So root runs the strip
+# as nobody, who neither owns the bin folder nor has a write bit on it; anyone else runs it as
+# themselves. Either way the check below is the one the strip makes, access(2) for writing.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  chown nobody:nogroup "$home" "$work/runtime"
+fi
+"${as_user[@]}" test -x "$prefix/bin/orvane" || fail "the strip's user cannot reach $prefix/bin/orvane"
+"${as_user[@]}" test ! -w "$prefix/bin" || fail "the strip's user can write $prefix/bin"
+
+xvfb_pid=
+strip_pid=
+stop_all() {
+  [ -z "$strip_pid" ] || kill "$strip_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  cleanup_work
+}
+trap stop_all EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+export DISPLAY=:$(cat "$work/display")
+[ "$DISPLAY" != ":" ] || fail "Xvfb gave no display number within 10 s"
+
+start_strip() { # log file
+  "${as_user[@]}" env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
+    PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$prefix/bin/orvane" >"$1" 2>&1 &
+  strip_pid=$!
+  for _ in $(seq 200); do
+    kill -0 "$strip_pid" 2>/dev/null || fail "the strip ended before showing its window: $(cat "$1")"
+    window=$(xdotool search --onlyvisible --pid "$strip_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && return
+    sleep 0.1
+  done
+  fail "the strip showed no window within 20 s"
+}
+
+position() { # prints "X Y" of the strip's window
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  echo "$X $Y"
+}
+
+wait_for_position() { # "X Y"
+  for _ in $(seq 50); do
+    [ "$(position)" = "$1" ] && return
+    sleep 0.1
+  done
+  fail "the strip is at $(position), not at $1"
+}
+
+# cmd_Action lies at 7890, 25 twips in the strip and is 90 x 165 twips (15 twips to a pixel).
+close_with_button() { # log file
+  local x y
+  read -r x y <<<"$(position)"
+  xdotool mousemove --sync $((x + 526 + 3)) $((y + 1 + 5)) click 1
+  for _ in $(seq 100); do
+    kill -0 "$strip_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$strip_pid" 2>/dev/null && fail "the strip did not end on its close button: $(cat "$1")"
+  wait "$strip_pid" || fail "the strip ended with status $?: $(cat "$1")"
+  strip_pid=
+}
+
+settings=$home/.config/orvane/c_style.ini
+moved_to="400 200"
+
+start_strip "$work/first.log"
+xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
+  fail "the strip's window has no icon (the svg image plug-in or the window icon is missing)"
+xdotool windowmove "$window" $moved_to
+wait_for_position "$moved_to"
+close_with_button "$work/first.log"
+[ -s "$settings" ] || fail "no settings in the per-user folder $settings; files under HOME: $(cd "$home" && find .)"
+[ ! -e "$prefix/bin/c_style.ini" ] || fail "settings were written into the read-only bin folder"
+
+start_strip "$work/second.log"
+wait_for_position "$moved_to"
+close_with_button "$work/second.log"
+
+echo "strip settings per user: all checks passed ($(tr -d '\r' <"$settings"))"

@@ -1,0 +1,150 @@
+// Start-up with its recovery point, and shut-down.
+#include <QFile>
+#include <QTimer>
+
+#include "runtime/colour.h"
+#include "tests/strip/strip_fixture.h"
+
+namespace orvane {
+namespace {
+
+using testing::StripFixture;
+
+class LifecycleTest : public StripFixture {
+protected:
+    void WriteSettings(const char* line) {
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line);
+    }
+
+    QByteArray SettingsWritten() {
+        QFile file(SettingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+
+    void ExpectDesignGradient() {
+        EXPECT_EQ(Line(LineId::Cent).colour, Rgb(192, 192, 192));
+        EXPECT_EQ(Line(LineId::Cent2).colour, Rgb(128, 128, 255));
+        EXPECT_EQ(Line(LineId::Cent6).colour, Rgb(0, 0, 255));
+    }
+};
+
+TEST_F(LifecycleTest, AFirstRunKeepsTheDesignAndStillFillsTheFaces) {
+    random.draws = {0.01};  // a first pick of 0 counts as 1
+    strip->Load();
+    EXPECT_TRUE(strip->TimeTimer().IsActive());
+    EXPECT_TRUE(strip->MemoTimer().IsActive());
+    strip->TimeTimer().Stop();
+    strip->MemoTimer().Stop();
+    EXPECT_EQ(strip->geometry(), QRect(201, 315, 534, 13));
+    EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
+    ExpectDesignGradient();
+    EXPECT_TRUE(calls.log.empty());
+    EXPECT_EQ(settings.gShadow, 1);
+    EXPECT_EQ(settings.gTopMost, 0);
+    EXPECT_TRUE(Child("lbl_time2")->isVisibleTo(strip.get()));
+    EXPECT_EQ(strip->Record().Kaomoji[11], "Σ(´ﾛ｀ノ)ノ");
+    EXPECT_EQ(strip->Record().KaomojiIndex, 1);
+    EXPECT_NE(strip->Record().Cpu.hStatData, 0);  // the counter is open
+}
+
+TEST_F(LifecycleTest, ASettingsFileAppliedWholeDerivesTheGradient) {
+    WriteSettings("37,200,91,3,1500,3000,1,200,1,0,1\r\n");
+    Load();
+    EXPECT_EQ(strip->geometry(), QRect(200, 100, 537, 13));  // the normal size is 8055 twips
+    EXPECT_EQ(strip->Picture().Background(), Rgb(37, 200, 91));
+    EXPECT_EQ(Line(LineId::Cent).colour, Rgb(87, 250, 141));
+    EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(47, 210, 101));
+    EXPECT_EQ(strip->Record().InfoMode, 3);
+    EXPECT_EQ(strip->Record().CpuMode, 1);
+    EXPECT_EQ(calls.styles[strip->Handle()], WS_EX_LAYERED);
+    EXPECT_EQ(settings.gAlpha, 200);
+    EXPECT_EQ(settings.gTopMost, 1);
+}
+
+TEST_F(LifecycleTest, AFailureInTheFileKeepsWhatWasAppliedAndSkipsTheGradient) {
+    WriteSettings("37,200,91,3,1500,3000,x,200,1,0,1\r\n");
+    Load(0.5);
+    EXPECT_EQ(strip->Picture().Background(), Rgb(37, 200, 91));
+    EXPECT_EQ(strip->Record().InfoMode, 3);
+    EXPECT_EQ(strip->geometry(), QRect(200, 100, 534, 13));
+    ExpectDesignGradient();
+    EXPECT_EQ(settings.gAlpha, 0);
+    EXPECT_EQ(strip->Record().KaomojiIndex, 15);  // the recovery point still picks the first face
+    EXPECT_EQ(strip->Record().Kaomoji[30], "Σ(´ﾛ｀ノ)ノ");
+}
+
+TEST_F(LifecycleTest, AColourThatBreaksTheGradientIsCaughtAtTheRecoveryPoint) {
+    WriteSettings("32720,0,0,0,4725,3015,0,0,1,0,0\r\n");
+    Load();
+    EXPECT_EQ(strip->Picture().Background(), Rgb(255, 0, 0));
+    ExpectDesignGradient();
+    EXPECT_EQ(strip->Record().Kaomoji[1], "ヽ(´ー｀)ノ");
+}
+
+// Records whether the settings file exists at the moment the strip loses its layered style.
+class OrderedCalls : public testing::FakeWindowCalls {
+public:
+    QString file;
+    bool fileExistedAtStyleWrite = true;
+    LONG SetWindowLongA(HWND window, int index, LONG newLong) override {
+        fileExistedAtStyleWrite = QFile::exists(file);
+        return FakeWindowCalls::SetWindowLongA(window, index, newLong);
+    }
+};
+
+TEST_F(LifecycleTest, ShutDownMakesTheStripOpaqueThenSavesClosesTheCounterAndTheWindow) {
+    OrderedCalls ordered;
+    ordered.file = SettingsFile();
+    StripWindow window(
+        StripServices{clock, random, ordered, registry, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
+    random.draws = {0.5};
+    window.Load();
+    settings.gAlpha = 180;
+    window.ApplyAlpha(180);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const HKEY statData = window.Record().Cpu.hStatData;
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(528, 6));  // cmd_Action
+
+    EXPECT_FALSE(ordered.fileExistedAtStyleWrite);
+    EXPECT_EQ(ordered.styles[window.Handle()], 0);
+    EXPECT_EQ(ordered.log[ordered.log.size() - 3], "SetLayeredWindowAttributes 0 255 2");
+    EXPECT_EQ(SettingsWritten(), "0,128,0,0,4725,3015,0,180,1,0,0\r\n");  // the alpha is saved all the same
+    DWORD buffer = 0;
+    DWORD size = sizeof buffer;
+    EXPECT_EQ(registry.RegQueryValueExA(statData, "KERNEL\\CPUUsage", nullptr, nullptr,
+                                        reinterpret_cast<BYTE*>(&buffer), &size),
+              ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.TimeTimer().IsActive());
+}
+
+TEST_F(LifecycleTest, ShutDownEndsTheStripEvenWhenTheFileCannotBeWritten) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("c_style.ini"));  // a folder where the file should be
+    Load();
+    Show();
+    strip->ShutDown();
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(LifecycleTest, TheSettingsButtonRunsTheSettingsFlow) {
+    Load();
+    Show();
+    settings.gTopMost = 1;
+    // The dialog is modal: close it with its close box as soon as it is up.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    QTest::mouseClick(strip->windowHandle(), Qt::LeftButton, {}, QPoint(520, 6));  // cmd_Trans
+    // Out of the top-most band while the dialog is up, then back to what the settings say.
+    ASSERT_GE(calls.log.size(), 2u);
+    EXPECT_EQ(calls.log.front(), "SetWindowPos -2 0 0 0 0 3");
+    EXPECT_EQ(calls.log.back(), "SetWindowPos -1 0 0 0 0 3");
+    EXPECT_TRUE(strip->isVisible());
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The real strip on an X server of its own: it comes up at its design place and size without a
+# settings file, as a tool window (no taskbar button), ticks, follows a drag, and its close button
+# ends it.
+# Usage: strip_on_xvfb.sh PATH/TO/orvane OUTPUT_FOLDER (the screenshots go there).
+set -euo pipefail
+program=$1
+out=$2
+
+work=$(mktemp -d)
+xvfb_pid=""
+strip_pid=""
+cleanup() {
+  [ -n "$strip_pid" ] && kill "$strip_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A folder of its own without c_style.ini: the program keeps its settings beside itself.
+cp "$program" "$work/orvane"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+
+QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 2>&1 &
+strip_pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
+  sleep 0.1
+done
+[ -n "$window" ] || { cat "$work/orvane.log" >&2; fail "no strip window"; }
+
+info=$(xwininfo -id "$window")
+geometry=$(echo "$info" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x","y","w","h}')
+[ "$geometry" = "201,315,534,13" ] || fail "geometry $geometry, not 201,315,534,13"
+xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY || fail "not a utility window"
+xprop -id "$window" WM_TRANSIENT_FOR | grep -q 'window id' || fail "not transient for the client leader"
+
+shot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
+# The first tick comes within a second; wait for the picture to change from the loading texts and
+# then again, a tick later.
+shot "$work/loading.png"
+changes=0
+previous="$work/loading.png"
+for i in $(seq 50); do
+  sleep 0.2
+  shot "$work/now.png"
+  if [ "$(compare -metric AE "$previous" "$work/now.png" null: 2>&1 || true)" != "0" ]; then
+    changes=$((changes + 1))
+    cp "$work/now.png" "$work/tick$changes.png"
+    previous="$work/tick$changes.png"
+    [ $changes -ge 2 ] && break
+  fi
+done
+[ $changes -ge 2 ] || fail "the strip did not tick"
+cp "$work/tick2.png" "$out/strip_xvfb.png"
+convert "$work/tick2.png" -scale 400% "$out/strip_xvfb_x4.png"
+
+place() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x","y}'; }
+# A bare X server has no window manager to move the strip: it follows the mouse itself, for the
+# right button as for the left.
+drag() {  # button, from x y, to x y, expected place
+  xdotool mousemove "$2" "$3" mousedown "$1" mousemove "$4" "$5" sleep 0.2 mouseup "$1"
+  sleep 0.3
+  [ "$(place)" = "$6" ] || fail "drag with button $1: strip at $(place), not $6"
+}
+drag 3 431 317 471 347 241,345
+drag 1 471 347 451 337 221,335
+
+# The close button (cmd_Action, 6 x 11 pixels at 526, 2) ends the program and writes the settings.
+xdotool mousemove 749 342 click 1
+for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program"
+wait "$strip_pid" || fail "the program ended with status $?"
+strip_pid=""
+[ -f "$work/c_style.ini" ] || fail "no settings file written at shut-down"
+echo "strip on Xvfb: 1 passed, 0 failed"

@@ -1,0 +1,286 @@
+// The strip window as designed, and its window handling.
+#include <QFontInfo>
+#include <QImage>
+
+#include "platform/window_calls.h"
+#include "runtime/colour.h"
+#include "runtime/conversions.h"
+#include "tests/strip/strip_fixture.h"
+
+namespace orvane {
+namespace {
+
+using testing::StripFixture;
+
+QColor Pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+class StripWindowTest : public StripFixture {};
+
+TEST_F(StripWindowTest, TheWindowAsDesigned) {
+    EXPECT_EQ(strip->geometry(), QRect(201, 315, 534, 13));
+    EXPECT_TRUE(strip->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(strip->windowType(), Qt::Tool);  // no taskbar button
+    EXPECT_TRUE(strip->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_EQ(strip->windowTitle(), "Form1");
+    EXPECT_NE(strip->Handle(), nullptr);
+    EXPECT_EQ(Child("Picture1")->geometry(), QRect(0, 0, 537, 21));
+    EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
+}
+
+struct LabelCase {
+    const char* name;
+    QRect box;
+    QColor text;
+    const char* caption;
+    const char* toolTip;
+};
+
+TEST_F(StripWindowTest, EveryLabelAsDesigned) {
+    const LabelCase cases[] = {
+        {"lbl_time", {8, 0, 217, 11}, Qt::white, "Orvane version 2.1 Now Loading...", "現在時刻/CPU使用率です"},
+        {"lbl_time2", {10, 0, 217, 11}, Qt::black, "Orvane version 2.1 Now Loading...", "現在時刻/CPU使用率です"},
+        {"lbl_aki", {240, 0, 241, 11}, Qt::white, "NowLoading...", "月齢/空きメモリです"},
+        {"lbl_aki2", {242, 0, 241, 11}, Qt::black, "NowLoading...", "月齢/空きメモリです"},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = strip->findChild<StripLabel*>(c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget(), Child("Picture1"));
+        EXPECT_EQ(label->geometry(), c.box);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(label->accessibleName(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(label->toolTip(), QString::fromUtf8(c.toolTip));
+        EXPECT_FALSE(label->autoFillBackground());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
+        EXPECT_EQ(label->font().pixelSize(), 10);
+    }
+}
+
+TEST_F(StripWindowTest, TheButtonsAsDesigned) {
+    QWidget* action = Child("cmd_Action");
+    QWidget* trans = Child("cmd_Trans");
+    EXPECT_EQ(action->geometry(), QRect(526, 2, 6, 11));
+    EXPECT_EQ(trans->geometry(), QRect(518, 2, 6, 11));
+    EXPECT_EQ(action->parentWidget(), strip.get());  // on the window, over Picture1
+    EXPECT_EQ(trans->parentWidget(), Child("Picture1"));
+    EXPECT_EQ(static_cast<QPushButton*>(action)->text(), "x");
+    EXPECT_EQ(static_cast<QPushButton*>(trans)->text(), "");
+    EXPECT_EQ(action->toolTip(), QString::fromUtf8("終了"));
+    EXPECT_EQ(trans->toolTip(), QString::fromUtf8("クリックで透明化/透明化終了"));
+    for (QWidget* button : {action, trans}) {
+        EXPECT_EQ(button->font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+        EXPECT_EQ(button->font().pointSizeF(), 8.25);
+        EXPECT_EQ(QFontInfo(button->font()).family(), "IPAPGothic");
+    }
+}
+
+TEST_F(StripWindowTest, ChildrenStackAsDesigned) {
+    QStringList order;
+    for (QObject* child : Child("Picture1")->children()) order << child->objectName();
+    order.removeAll("");  // the layer that draws the bar shadows, between the labels and cmd_Trans
+    EXPECT_EQ(order, QStringList({"lbl_aki2", "lbl_aki", "lbl_time2", "lbl_time", "cmd_Trans"}));
+    QStringList top;
+    for (QObject* child : strip->children()) {
+        if (qobject_cast<QWidget*>(child)) top << child->objectName();
+    }
+    EXPECT_EQ(top, QStringList({"Picture1", "cmd_Action"}));
+}
+
+TEST_F(StripWindowTest, LinesAreOnePixelRowsUnderTheLabelsAndTheBarShadowsOverThem) {
+    // Give the two rows that hold two lines each different colours, so the covering line shows.
+    strip->Record().ColorR = LooseValue::Number(0);
+    strip->Record().ColorG = LooseValue::Number(0);
+    strip->Record().ColorB = 0;
+    strip->ApplyGradient();  // the black set: lne_cent4 40, lne_Cent6 20 on row 4
+    strip->SetClockText(std::string(80, 'W'));
+    strip->ApplyMiniSize(0);  // 537 pixels: the lines' right ends show
+    const QImage image = strip->grab().toImage();
+    const int x = 230;  // between the clock labels and the info labels
+    EXPECT_EQ(Pixel(image, x, 3), QColor(0, 0, 128));
+    EXPECT_EQ(Pixel(image, x, 4), QColor(20, 20, 20));     // lne_Cent6 over lne_cent4
+    EXPECT_EQ(Pixel(image, x, 5), QColor(60, 60, 60));     // lne_cent2
+    EXPECT_EQ(Pixel(image, x, 6), QColor(110, 110, 110));  // lne_cent
+    EXPECT_EQ(Pixel(image, x, 7), QColor(60, 60, 60));     // lne_cent3
+    EXPECT_EQ(Pixel(image, x, 8), QColor(20, 20, 20));     // lne_Cent7 over lne_cent5
+    EXPECT_EQ(Pixel(image, x, 9), QColor(0, 0, 128));
+    EXPECT_EQ(Pixel(image, 536, 6), QColor(0, 0, 128));    // the lines end at 8040 twips
+    // Bars: lne_time from pixel 8 to 184 on row 11 (before any tick), its shadow on row 12.
+    EXPECT_EQ(Pixel(image, 100, 11), QColor(128, 255, 128));
+    EXPECT_EQ(Pixel(image, 100, 12), QColor(0, 0, 0));
+    EXPECT_EQ(Pixel(image, 5, 12), QColor(0, 0, 128));
+    // The long text is cut off at its label's box: nothing of it between 227 and 240.
+    for (int column = 228; column < 240; ++column) EXPECT_EQ(Pixel(image, column, 2), QColor(0, 0, 128));
+    // The white text lies over the darker gradient row 4.
+    bool light = false;
+    for (int column = 8; column < 225; ++column) light = light || Pixel(image, column, 4).red() > 160;
+    EXPECT_TRUE(light);
+}
+
+TEST_F(StripWindowTest, ShadowsShowForAnyFlagButZero) {
+    const struct {
+        std::int16_t flag;
+        bool shown;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {-1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        strip->ApplyShadows(c.flag);
+        EXPECT_EQ(Child("lbl_time2")->isVisibleTo(strip.get()), c.shown);
+        EXPECT_EQ(Child("lbl_aki2")->isVisibleTo(strip.get()), c.shown);
+        EXPECT_EQ(Line(LineId::Time2).visible, c.shown);
+        EXPECT_EQ(Line(LineId::Memo2).visible, c.shown);
+        EXPECT_TRUE(Child("lbl_time")->isVisibleTo(strip.get()));
+        EXPECT_TRUE(Line(LineId::Time).visible);
+    }
+}
+
+TEST_F(StripWindowTest, MiniSizeChangesOnlyTheWidthAndTheButtons) {
+    const struct {
+        std::int16_t flag;
+        int width, transLeft, actionLeft;
+    } cases[] = {{1, 240, 226, 233}, {0, 537, 518, 526}, {2, 537, 518, 526}, {1, 240, 226, 233}, {-1, 537, 518, 526}};
+    strip->move(50, 60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        strip->ApplyMiniSize(c.flag);
+        EXPECT_EQ(strip->geometry(), QRect(50, 60, c.width, 13));
+        EXPECT_EQ(Child("cmd_Trans")->geometry(), QRect(c.transLeft, 2, 6, 11));
+        EXPECT_EQ(Child("cmd_Action")->geometry(), QRect(c.actionLeft, 2, 6, 11));
+        EXPECT_EQ(Child("Picture1")->width(), 537);
+    }
+}
+
+TEST_F(StripWindowTest, TopMostOnlyForExactlyOne) {
+    for (std::int16_t flag : {1, 0, -1, 2}) strip->ApplyTopMost(flag);
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"SetWindowPos -1 0 0 0 0 3", "SetWindowPos -2 0 0 0 0 3",
+                                                    "SetWindowPos -2 0 0 0 0 3", "SetWindowPos -2 0 0 0 0 3"}));
+}
+
+TEST_F(StripWindowTest, AlphaLayersTheStripAndRefusesWhatIsNoByte) {
+    strip->ApplyAlpha(255);
+    EXPECT_EQ(calls.styles[strip->Handle()], WS_EX_LAYERED);
+    EXPECT_EQ(calls.log.back(), "SetLayeredWindowAttributes 0 255 2");  // layered, yet fully opaque
+    calls.log.clear();
+    EXPECT_THROW(strip->ApplyAlpha(300), ConversionError);
+    EXPECT_THROW(strip->ApplyAlpha(-1), ConversionError);
+    EXPECT_TRUE(calls.log.empty());
+    strip->ClearWindowAlpha();
+    EXPECT_EQ(calls.styles[strip->Handle()], 0);
+}
+
+struct PressCase {
+    const char* where;
+    QPoint at;
+    bool drags;
+};
+
+// A press with any button on the background or one of its lines moves the strip; one on a label, a
+// shadow label or a button does not.
+TEST_F(StripWindowTest, DragByAnyButtonOnTheBackgroundOnly) {
+    Show();
+    const PressCase cases[] = {
+        {"background", {230, 2}, true},         {"gradient line", {230, 6}, true},
+        {"bar shadow line", {100, 12}, true},   {"gradient line right of the buttons", {533, 6}, true},
+        {"lbl_time", {50, 2}, false},           {"lbl_time2 alone", {226, 2}, false},
+        {"lbl_aki", {300, 8}, false},           {"lbl_aki2 alone", {482, 2}, false},
+        {"cmd_Trans", {520, 5}, false},         {"cmd_Action", {528, 5}, false},
+    };
+    QWindow* window = strip->windowHandle();
+    for (const PressCase& c : cases) {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(std::string(c.where) + " button " + std::to_string(button));
+            calls.log.clear();
+            QTest::mousePress(window, button, {}, c.at);
+            // Released away from the press, so no button counts it as a click.
+            QTest::mouseRelease(window, button, {}, QPoint(230, 2));
+            if (c.drags) {
+                EXPECT_EQ(calls.log, (std::vector<std::string>{"ReleaseCapture", "SendMessageA 161 2 0"}));
+            } else {
+                EXPECT_TRUE(calls.log.empty());
+            }
+        }
+    }
+    EXPECT_TRUE(strip->isVisible());
+}
+
+TEST_F(StripWindowTest, TheStripFollowsTheMouseWhereNoWindowManagerMovesIt) {
+    QtWindowCalls realCalls;
+    testing::FakeClock otherClock;
+    StripWindow realStrip(
+        StripServices{otherClock, random, realCalls, registry, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
+    realStrip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&realStrip));
+    QWindow* window = realStrip.windowHandle();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        SCOPED_TRACE(button);
+        const QPoint start = realStrip.pos();
+        QTest::mousePress(window, button, {}, QPoint(230, 2));
+        QTest::mouseMove(window, QPoint(260, 10));
+        QTest::mouseRelease(window, button, {}, QPoint(230, 2));
+        EXPECT_EQ(realStrip.pos(), start + QPoint(30, 8));
+    }
+}
+
+TEST_F(StripWindowTest, TwentyOneDoubleClicksOnTheBackgroundMakeATurnOfThemes) {
+    Show();
+    QWindow* window = strip->windowHandle();
+    for (int click = 1; click <= 22; ++click) {
+        SCOPED_TRACE(click);
+        if (click != 11 && click != 21) random.draws = {229.5 / 255, 19.5 / 255, 0.9999};  // 230, 20, 255
+        QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(230, 2));
+        EXPECT_TRUE(random.draws.empty());
+        if (click == 11) {
+            EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 0));
+            EXPECT_EQ(Line(LineId::Cent).colour, Rgb(110, 110, 110));
+            EXPECT_EQ(Line(LineId::Cent2).colour, Rgb(60, 60, 60));
+            EXPECT_EQ(Line(LineId::Cent5).colour, Rgb(40, 40, 40));
+            EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(20, 20, 20));
+        } else if (click == 21) {
+            EXPECT_EQ(strip->Picture().Background(), Rgb(128, 128, 255));
+            EXPECT_EQ(Line(LineId::Cent).colour, Rgb(188, 188, 255));
+            EXPECT_EQ(Line(LineId::Cent3).colour, Rgb(158, 158, 255));
+            EXPECT_EQ(Line(LineId::Cent4).colour, Rgb(138, 138, 255));
+            EXPECT_EQ(Line(LineId::Cent6).colour, Rgb(128, 128, 255));
+        } else {
+            EXPECT_EQ(strip->Picture().Background(), Rgb(230, 20, 255));
+            EXPECT_EQ(Line(LineId::Cent).colour, Rgb(255, 70, 255));
+            EXPECT_EQ(Line(LineId::Cent2).colour, Rgb(255, 60, 255));
+            EXPECT_EQ(Line(LineId::Cent6).colour, Rgb(240, 30, 255));
+            EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(240, 30, 255));
+        }
+    }
+    // The bars and the text colours are no part of a theme.
+    EXPECT_EQ(Line(LineId::Time).colour, Rgb(128, 255, 128));
+    EXPECT_EQ(Line(LineId::Memo).colour, Rgb(192, 192, 255));
+}
+
+TEST_F(StripWindowTest, AFailingGradientLineStopsThereAndTheErrorReachesTheCaller) {
+    strip->Record().ColorR = LooseValue::Text("32720");  // + 50 leaves the Int16 range at the first line
+    EXPECT_THROW(strip->ApplyGradient(), ConversionError);
+    EXPECT_EQ(Line(LineId::Cent).colour, Rgb(192, 192, 192));
+    EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(0, 0, 255));
+}
+
+TEST_F(StripWindowTest, DoubleClicksOnThePanelsSwitchTheirModes) {
+    Show();
+    QWindow* window = strip->windowHandle();
+    strip->Record().CpuMode = -1;  // from a settings file
+    for (std::int16_t expected : {0, 1, 0}) {
+        QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(50, 2));
+        EXPECT_EQ(strip->Record().CpuMode, expected);
+    }
+    strip->Record().InfoMode = 9;
+    QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(300, 2));
+    EXPECT_EQ(strip->Record().InfoMode, 0);
+    EXPECT_EQ(strip->MemoTimer().Interval(), 250);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(300, 2));
+    EXPECT_EQ(strip->Record().InfoMode, 1);
+    EXPECT_EQ(strip->MemoTimer().Interval(), 1000);
+    EXPECT_EQ(calls.CountOf("SendMessageA"), 0);
+    EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));  // no theme step either
+}
+
+}  // namespace
+}  // namespace orvane
