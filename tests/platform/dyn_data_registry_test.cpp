@@ -1,5 +1,7 @@
 #include "platform/dyn_data_registry.h"
 
+#include "tests/probes/scripted_text.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,16 +12,6 @@
 
 namespace orvane {
 namespace {
-
-// A /proc/stat that gives the texts in turn, then keeps giving the last one.
-ReadText Script(std::vector<std::optional<std::string>> texts) {
-    return [texts = std::move(texts), next = std::size_t{0}]() mutable {
-        return texts.at(next < texts.size() - 1 ? next++ : next);
-    };
-}
-
-const std::string kBase = "cpu  100 0 100 800 0 0 0 0 0 0\n";
-const std::string kQuarterBusy = "cpu  150 0 150 1100 0 0 0 0 0 0\n";
 
 constexpr BYTE kUntouched = 0xAA;
 

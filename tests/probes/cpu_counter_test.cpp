@@ -1,5 +1,7 @@
 #include "strip/cpu_counter.h"
 
+#include "tests/probes/scripted_text.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,16 +10,6 @@
 
 namespace orvane {
 namespace {
-
-// A /proc/stat that gives the texts in turn, then keeps giving the last one.
-ReadText Script(std::vector<std::optional<std::string>> texts) {
-    return [texts = std::move(texts), next = std::size_t{0}]() mutable {
-        return texts.at(next < texts.size() - 1 ? next++ : next);
-    };
-}
-
-const std::string kBase = "cpu  100 0 100 800 0 0 0 0 0 0\n";
-const std::string kQuarterBusy = "cpu  150 0 150 1100 0 0 0 0 0 0\n";
 
 TEST(CpuCounterTest, OpeningStartsTheStatisticThatReadingsMeasure) {
     DynDataRegistry registry{CpuLoadSampler(Script({kBase, kQuarterBusy}))};
