@@ -35,6 +35,11 @@ void CheckMonth(std::string_view text, int month) {
     }
 }
 
+UsageError OutsideRange(const std::string& what) {
+    return UsageError(what + " is outside " + IsoDateText(kFirstKoyomiDay) + " .. " + IsoDateText(kLastKoyomiDay) +
+                      ", the range the calendar is computed for");
+}
+
 year_month_day ParseDate(std::string_view text) {
     int year = 0;
     int month = 0;
@@ -64,7 +69,10 @@ year_month_day ParseMonth(std::string_view text) {
     CheckMonth(text, month);
     const year_month_day first{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                std::chrono::day{1}};
-    CheckKoyomiRange(first);
+    // The range begins on a 1st and ends on a 31 December, so a month lies wholly in it or not at all.
+    if (first < kFirstKoyomiDay || first > kLastKoyomiDay) {
+        throw OutsideRange(std::string(text));
+    }
     return first;
 }
 
@@ -88,8 +96,7 @@ std::string IsoDateText(year_month_day date) {
 
 void CheckKoyomiRange(year_month_day date) {
     if (date < kFirstKoyomiDay || date > kLastKoyomiDay) {
-        throw UsageError(IsoDateText(date) + " is outside " + IsoDateText(kFirstKoyomiDay) + " .. " +
-                         IsoDateText(kLastKoyomiDay) + ", the range the calendar is computed for");
+        throw OutsideRange(IsoDateText(date));
     }
 }
 

@@ -13,21 +13,18 @@
 #include <unicode/utf8.h>
 
 #include "engine/lunisolar_date.h"
+#include "runtime/icu_text.h"
 
 namespace orvane {
 namespace {
 
 using namespace std::chrono;
 
-constexpr int kCellWidth = 6;  // "閏12/1" takes six columns
+constexpr int kCellWidth = 7;  // "閏11/11" takes seven columns
 constexpr int kGridWidth = 7 * kCellWidth + 6;
 const icu::Locale kJapanese("ja_JP");
-
-std::string ToUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
+// What the three lines of each week hold, top to bottom.
+constexpr std::string_view kLegend = "新暦 / 旧暦 / 六曜";
 
 void CheckIcu(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) {
@@ -71,8 +68,8 @@ std::string RightAligned(const std::string& text) {
     return std::string(std::max(0, kCellWidth - DisplayWidth(text)), ' ') + text;
 }
 
-std::string Centred(const std::string& text) {
-    return std::string(std::max(0, (kGridWidth - DisplayWidth(text)) / 2), ' ') + text;
+std::string Centred(std::string_view text) {
+    return std::string(std::max(0, (kGridWidth - DisplayWidth(text)) / 2), ' ') + std::string(text);
 }
 
 // One line of cells, without the blanks a terminal would not show at its end.
@@ -90,17 +87,15 @@ std::string GridLine(const std::vector<std::string>& cells) {
 
 struct DayCells {
     std::string civilDay;
-    std::string oldDay;  // the lunisolar day, or the month on its first day
+    std::string oldDay;  // the lunisolar day, with its month on the civil 1st and on its own 1st
     std::string rokuyo;
 };
 
 DayCells CellsOf(year_month_day date) {
-    const LunisolarResult old = LunisolarDate(static_cast<std::int16_t>(static_cast<int>(date.year())),
-                                              static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-                                              static_cast<std::int16_t>(static_cast<unsigned>(date.day())));
+    const LunisolarResult old = LunisolarDateOf(date);
     std::string oldDay = std::to_string(old.gOldDay);
-    if (old.gOldDay == 1) {
-        oldDay = (old.inLeapMonth ? "閏" : "") + std::to_string(old.gOldMonth) + "/1";
+    if (old.gOldDay == 1 || date.day() == day{1}) {
+        oldDay = (old.inLeapMonth ? "閏" : "") + std::to_string(old.gOldMonth) + "/" + oldDay;
     }
     return {std::to_string(static_cast<unsigned>(date.day())), oldDay, old.gRokuyo};
 }
@@ -122,7 +117,8 @@ int DisplayWidth(std::string_view text) {
 
 std::string MonthGrid(year_month month) {
     const std::array<std::string, 7> weekdays = WeekdayNames();
-    std::string grid = Centred(Heading(month)) + "\n" + GridLine({weekdays.begin(), weekdays.end()});
+    std::string grid = Centred(Heading(month)) + "\n" + Centred(kLegend) + "\n" +
+                       GridLine({weekdays.begin(), weekdays.end()});
 
     const sys_days first{month / day{1}};
     const sys_days last{month / std::chrono::last};

@@ -8,8 +8,9 @@
 
 namespace orvane {
 
-// Lines ending in newlines. The first day of a lunisolar month shows its month as "5/1",
-// or "閏5/1" for a leap month.
+// Lines ending in newlines: the heading, a legend of the three lines of a week, the weekday
+// names, then the weeks. The civil 1st and the first day of each lunisolar month show the
+// lunisolar month with the day, as "5/9" or "5/1", and "閏5/1" in a leap month.
 std::string MonthGrid(std::chrono::year_month month);
 
 // The terminal columns a UTF-8 text takes: East Asian wide and fullwidth characters two.

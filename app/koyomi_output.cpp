@@ -16,12 +16,6 @@ double DateValueOf(std::chrono::year_month_day date) {
                               static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
-LunisolarResult LunisolarDateOf(std::chrono::year_month_day date) {
-    return LunisolarDate(static_cast<std::int16_t>(static_cast<int>(date.year())),
-                         static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-                         static_cast<std::int16_t>(static_cast<unsigned>(date.day())));
-}
-
 std::string LeapMonthLine(const LunisolarResult& old) {
     const std::string month = std::to_string(old.gOldMonth) + "月";
     return old.inLeapMonth ? "閏月：はい（閏" + month + "）" : "閏月：いいえ（" + month + "）";

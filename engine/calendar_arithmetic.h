@@ -16,10 +16,14 @@ inline constexpr double kJ2000 = 2451545.0;
 inline constexpr double kDaysPerCentury = 36525.0;
 // Pi as the series and the illumination use it: 15 significant digits, not the full double.
 inline constexpr double kSeriesPi = 3.14159265358979;
+// Days of one mean synodic month: the rate at which the new-moon search turns an elongation
+// into days, and the lunation of the mean new-moon series.
+inline constexpr double kSynodicMonthDays = 29.530589;
 
 // The angle in degrees brought into 0 (included) to 360 (excluded); a negative angle too
 // small to change 360 by rounding gives exactly 360. Inline, with std::floor (the value Floor
-// gives), because the longitude series evaluate it 77 times for each pair of calls.
+// gives), because the longitude series evaluate it 82 times for each pair of calls (18 for
+// the sun, 64 for the moon).
 inline double NormalizeAngle(double x) {
     const double q = std::floor(x / 360);
     return x - q * 360;

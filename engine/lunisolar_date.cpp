@@ -33,4 +33,10 @@ LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_
     return result;
 }
 
+LunisolarResult LunisolarDateOf(std::chrono::year_month_day date) {
+    return LunisolarDate(static_cast<std::int16_t>(static_cast<int>(date.year())),
+                         static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
+                         static_cast<std::int16_t>(static_cast<unsigned>(date.day())));
+}
+
 }  // namespace orvane

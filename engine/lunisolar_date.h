@@ -2,6 +2,7 @@
 // that day.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,5 +22,8 @@ struct LunisolarResult {
 
 // For a valid civil date; the calendar is computed for the years 1700 to 2300.
 LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_t day);
+
+// The same for a civil date held as a std::chrono date; the date must be valid.
+LunisolarResult LunisolarDateOf(std::chrono::year_month_day date);
 
 }  // namespace orvane

@@ -9,7 +9,23 @@
 namespace orvane {
 namespace {
 
-double NewMoonBefore(double moment) {
+// Days from a principal term to a moment past the next one (29.4 to 31.5 days later) and
+// well before the one after, so that the search from there finds the next term.
+constexpr double kNextTermOffset = 32;
+// Days from a new moon to a moment just past the next one, from which the search as a rule
+// finds that next one.
+constexpr double kNextNewMoonOffset = 30;
+// Farther on, for when the search from kNextNewMoonOffset fell back onto the same new moon.
+constexpr double kFarNextNewMoonOffset = 35;
+// Two new moons found no more than this many days apart are one conjunction found twice.
+constexpr double kSameNewMoonDays = 26;
+// Days back from a new moon to a moment a little after the new moon before it, from which
+// the search finds that one.
+constexpr double kPreviousNewMoonOffset = 27;
+
+// The new moon the search finds from the moment: as a rule the last at or before it, but it
+// can lie a little after it.
+double NewMoonNear(double moment) {
     return PrevNewMoon(moment).moment;
 }
 
@@ -21,8 +37,7 @@ TermTable FindTerms(double jd) {
     terms.term[0] = anchor.moment;
     terms.firstMonth = static_cast<int>(Floor(anchor.gSolarTermLongitude / 30)) + 2;
     for (std::size_t i = 1; i < terms.term.size(); ++i) {
-        // 32 days on lies past the next principal term, so the search finds that one.
-        terms.term[i] = PrevSolarTerm(terms.term[i - 1] + 32, 30).moment;
+        terms.term[i] = PrevSolarTerm(terms.term[i - 1] + kNextTermOffset, 30).moment;
     }
     return terms;
 }
@@ -30,12 +45,11 @@ TermTable FindTerms(double jd) {
 NewMoonTable FindNewMoons(const TermTable& terms) {
     NewMoonTable table;
     auto& nm = table.nm;
-    nm[0] = NewMoonBefore(terms.term[0]);
+    nm[0] = NewMoonNear(terms.term[0]);
     for (std::size_t i = 1; i < nm.size(); ++i) {
-        nm[i] = NewMoonBefore(nm[i - 1] + 30);
-        // A search that fell back onto the previous conjunction is retried from further on.
-        if (std::fabs(Floor(nm[i - 1]) - Floor(nm[i])) <= 26) {
-            nm[i] = NewMoonBefore(nm[i - 1] + 35);
+        nm[i] = NewMoonNear(nm[i - 1] + kNextNewMoonOffset);
+        if (std::fabs(Floor(nm[i - 1]) - Floor(nm[i])) <= kSameNewMoonDays) {
+            nm[i] = NewMoonNear(nm[i - 1] + kFarNextNewMoonOffset);
         }
     }
 
@@ -44,15 +58,13 @@ NewMoonTable FindNewMoons(const TermTable& terms) {
         for (std::size_t i = 0; i <= 4; ++i) {
             nm[i] = nm[i + 1];
         }
-        nm[4] = NewMoonBefore(nm[3] + 35);
-        table.anchoring = Anchoring::kShiftedDown;
+        nm[4] = NewMoonNear(nm[3] + kFarNextNewMoonOffset);
     } else if (termDay < Floor(nm[0])) {
         const double first = nm[0];
         for (std::size_t i = 4; i >= 1; --i) {
             nm[i] = nm[i - 1];
         }
-        nm[0] = NewMoonBefore(first - 27);
-        table.anchoring = Anchoring::kShiftedUp;
+        nm[0] = NewMoonNear(first - kPreviousNewMoonOffset);
     }
     return table;
 }

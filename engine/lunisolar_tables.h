@@ -13,11 +13,10 @@ struct TermTable {
     int firstMonth = 0;  // the number of the month that holds term[0]: 2, 5, 8 or 11
 };
 
-enum class Anchoring { kKept, kShiftedDown, kShiftedUp };
-
 struct NewMoonTable {
-    std::array<double, 6> nm{};  // successive new moons, nm[0] on or before the day of term[0]
-    Anchoring anchoring = Anchoring::kKept;
+    // Successive new moons, moved by one place, up or down, where the day of term[0] came
+    // before the day of nm[0] or on or after the day of nm[1].
+    std::array<double, 6> nm{};
 };
 
 struct MonthRow {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/calendar_arithmetic.h"
 #include "runtime/conversions.h"
 
 namespace orvane {
@@ -40,7 +41,8 @@ constexpr PhaseNameRange kPhaseNames[] = {
 
 // The mean new moon of lunation 0, as a Julian date.
 constexpr double kMeanNewMoonEpoch = 2451550.09765;
-constexpr double kMeanSynodicMonth = 29.530589;
+// The synodic month rounded to whole days, the period of the simple estimate.
+constexpr std::int32_t kWholeSynodicMonthDays = static_cast<std::int32_t>(kSynodicMonthDays + 0.5);
 constexpr double kDegreesToRadians = 0.017453292519943;
 
 }  // namespace
@@ -58,15 +60,17 @@ SimpleMoonAge MoonAgeSimple(int year, int month, int day) {
     SimpleMoonAge age;
     const std::int64_t scaledYears = (static_cast<std::int64_t>(year) - 1740) * 210;
     age.MoonDayCount = static_cast<double>(scaledYears) / 19 - 2 + month + day;
-    // 30, the synodic month rounded to whole days, as the divisor of a whole-number remainder.
-    age.MoonAgeValue = ToInt32(age.MoonDayCount) % 30;
+    // The count is negative before 1740. The floored remainder keeps the age in 0..29 there
+    // and equals the plain remainder wherever the count is not negative.
+    const std::int32_t count = ToInt32(age.MoonDayCount);
+    age.MoonAgeValue = (count % kWholeSynodicMonthDays + kWholeSynodicMonthDays) % kWholeSynodicMonthDays;
     return age;
 }
 
 double MeanNewMoon(double jd) {
-    const double k = Floor((jd - kMeanNewMoonEpoch) / kMeanSynodicMonth);
+    const double k = Floor((jd - kMeanNewMoonEpoch) / kSynodicMonthDays);
     const double centuries = k / 1236.85;
-    return kMeanNewMoonEpoch + kMeanSynodicMonth * k + 0.0001337 * centuries * centuries -
+    return kMeanNewMoonEpoch + kSynodicMonthDays * k + 0.0001337 * centuries * centuries -
            0.4072 * std::sin((201.5643 + 385.8169 * k) * kDegreesToRadians) +
            0.17241 * std::sin((2.5534 + 29.1054 * k) * kDegreesToRadians);
 }

@@ -46,11 +46,9 @@ NewMoonSearch PrevNewMoon(double moment) {
         const bool unconverged = size > kOneSecond || std::isnan(size);
         if (unconverged && pass == kRestartPass) {
             estimate = {Floor(moment - kRestartDaysBack), 0};
-            search.restarted = true;
         } else if (unconverged && pass == kLastPass) {
             // The input itself as the whole day with no fraction: the input plus nine hours.
             search.moment = JoinedMoment({moment, 0});
-            search.gaveUp = true;
             return search;
         }
         if (size < kOneSecond) {

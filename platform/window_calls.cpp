@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QVariant>
 #include <QWindow>
 
@@ -10,27 +11,39 @@ namespace orvane {
 namespace {
 
 constexpr char kExStyleProperty[] = "orvaneExStyle";
-constexpr char kLastPressProperty[] = "orvaneLastPress";
-constexpr char kMouseFollowName[] = "orvaneMouseFollow";
+constexpr char kLastPressProperty[] = "orvaneLastPress";         // where the pointer was
+constexpr char kPressOriginProperty[] = "orvanePressOrigin";      // where the window was
+constexpr char kWindowMoveName[] = "orvaneWindowMove";
 
+// Notes each press on a top-level window, and puts right Qt's idea of where that window is: Qt can be
+// left with a wrong place (0, 0 under openbox) for a window that a reparenting window manager has just
+// framed, and a move, or the place the strip saves, would start from there. The press itself tells
+// the truth: its global point less its point in the window.
 class PressWatch final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
-            watched->setProperty(kLastPressProperty, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        }
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWindowType()) return false;
+        auto* window = static_cast<QWindow*>(watched);
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint global = press->globalPosition().toPoint();
+        const QPoint origin = global - press->position().toPoint();
+        window->setProperty(kLastPressProperty, global);
+        window->setProperty(kPressOriginProperty, origin);
+        if (window->parent() == nullptr && window->position() != origin) window->setPosition(origin);
         return false;
     }
 };
 
-// Moves a window with the mouse until every button is up: the stand-in for the move loop
-// where the window manager has none for us (bare X servers, other buttons than the left).
-// The point of the window under the cursor stays under it.
-class MouseFollow final : public QObject {
+// A move by the mouse, from the press until every button is up. It starts only once the pointer has
+// gone the drag distance with a button held: a window manager's move takes the pointer at once, and
+// would swallow the second press of a double-click. Then it is the window manager's move where it has
+// one for the left button, and otherwise (bare X servers, the other buttons) the window follows the
+// mouse itself, the point under the cursor at the press staying under it.
+class WindowMove final : public QObject {
 public:
-    MouseFollow(QWindow* window, QPoint cursor)
-        : QObject(window), window_(window), cursorStart_(cursor), windowStart_(window->position()) {
-        setObjectName(kMouseFollowName);
+    WindowMove(QWindow* window, QPoint pressed, QPoint windowStart)
+        : QObject(window), window_(window), pressed_(pressed), windowStart_(windowStart) {
+        setObjectName(kWindowMoveName);
         window->installEventFilter(this);
     }
 
@@ -42,21 +55,34 @@ protected:
             if (mouse->buttons() == Qt::NoButton) {
                 Finish();
             } else if (event->type() == QEvent::MouseMove) {
-                window_->setPosition(windowStart_ + (mouse->globalPosition().toPoint() - cursorStart_));
+                Follow(mouse->globalPosition().toPoint(), mouse->buttons());
             }
         }
         return false;  // the widgets still see their mouse events
     }
 
 private:
+    void Follow(QPoint cursor, Qt::MouseButtons buttons) {
+        if (!following_) {
+            if ((cursor - pressed_).manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) return;
+            if (buttons == Qt::LeftButton && window_->startSystemMove()) {
+                Finish();
+                return;
+            }
+            following_ = true;
+        }
+        window_->setPosition(windowStart_ + (cursor - pressed_));
+    }
+
     void Finish() {
         window_->removeEventFilter(this);
         deleteLater();
     }
 
     QWindow* window_;
-    QPoint cursorStart_;
+    QPoint pressed_;
     QPoint windowStart_;
+    bool following_ = false;
 };
 
 }  // namespace
@@ -105,14 +131,14 @@ BOOL QtWindowCalls::ReleaseCapture() { return 1; }
 
 LRESULT QtWindowCalls::SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     if (window == nullptr || message != WM_NCLBUTTONDOWN || wParam != HTCAPTION) return 0;
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-    const bool following = window->findChild<QObject*>(kMouseFollowName, Qt::FindDirectChildrenOnly) != nullptr;
-    if (buttons == Qt::NoButton || following) return 0;
-    // The window manager's move follows the left button only; under a window manager that has
-    // no move for us (startSystemMove gives false) and for the other buttons we move it ourselves.
-    if (buttons == Qt::LeftButton && window->startSystemMove()) return 0;
+    const bool moving = window->findChild<QObject*>(kWindowMoveName, Qt::FindDirectChildrenOnly) != nullptr;
+    if (QGuiApplication::mouseButtons() == Qt::NoButton || moving) return 0;
     const QVariant pressed = window->property(kLastPressProperty);
-    new MouseFollow(window, pressed.isValid() ? pressed.toPoint() : QCursor::pos(window->screen()));
+    if (pressed.isValid()) {
+        new WindowMove(window, pressed.toPoint(), window->property(kPressOriginProperty).toPoint());
+    } else {
+        new WindowMove(window, QCursor::pos(window->screen()), window->position());
+    }
     return 0;
 }
 

@@ -55,7 +55,8 @@ public:
 };
 
 // The calls over Qt: the style word lives on the QWindow, opacity and the stay-on-top hint are the
-// QWindow's, and a move is the window manager's where it supports one for the left button.
+// QWindow's, and a move is the window manager's where it supports one for the left button. A move
+// starts once the mouse has gone the drag distance, so a press that is half a double-click moves nothing.
 // Needs the application object, and must be made after it.
 class QtWindowCalls final : public WindowCalls {
 public:
@@ -71,8 +72,9 @@ public:
     LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Notes where each window was last pressed: a move starts from there, as Windows starts it from
-    // the position of the message being handled, however far the mouse has gone since.
+    // Notes where each window was last pressed, and where the window was: a move starts from there,
+    // as Windows starts it from the position of the message being handled, however far the mouse has
+    // gone since.
     std::unique_ptr<QObject> pressWatch_;
 };
 

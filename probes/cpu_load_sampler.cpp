@@ -11,6 +11,16 @@ bool Add(std::uint64_t& sum, std::uint64_t value) {
     return !__builtin_add_overflow(sum, value, &sum);
 }
 
+// ParseProcStat makes sure that the sum fits.
+std::uint64_t Total(const CpuTimes& times) {
+    return times.busy + times.idle;
+}
+
+// How far a counter went up, 0 when it went down.
+std::uint64_t Rise(std::uint64_t before, std::uint64_t after) {
+    return after > before ? after - before : 0;
+}
+
 }  // namespace
 
 std::optional<CpuTimes> ParseProcStat(std::string_view text) {
@@ -40,6 +50,8 @@ std::optional<CpuTimes> ParseProcStat(std::string_view text) {
     }
     // Every kernel since 2.6 gives at least user, nice, system and idle.
     if (field <= kIdleField) return std::nullopt;
+    std::uint64_t total = times.busy;
+    if (!Add(total, times.idle)) return std::nullopt;
     return times;
 }
 
@@ -52,9 +64,11 @@ int CpuLoadSampler::Sample() {
     if (!now) return 0;
 
     const auto previous = std::exchange(previous_, now);
-    if (!previous || now->busy < previous->busy || now->idle < previous->idle) return 0;
-    const std::uint64_t busy = now->busy - previous->busy;
-    const std::uint64_t idle = now->idle - previous->idle;
+    // Only a drop in the total is a reset. iowait alone may go down a little (proc(5)), and
+    // that must not hide the busy time measured with it.
+    if (!previous || Total(*now) < Total(*previous)) return 0;
+    const std::uint64_t busy = Rise(previous->busy, now->busy);
+    const std::uint64_t idle = Rise(previous->idle, now->idle);
     if (busy == 0 && idle == 0) return 0;
     // In double: the difference of two huge counters times 100 can pass 64 bits.
     const double share = static_cast<double>(busy) / (static_cast<double>(busy) + static_cast<double>(idle));

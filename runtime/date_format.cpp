@@ -14,15 +14,10 @@
 
 #include "runtime/conversions.h"
 #include "runtime/date_value.h"
+#include "runtime/icu_text.h"
 
 namespace orvane {
 namespace {
-
-std::string ToUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 
 std::unique_ptr<icu::DateFormat> LocaleFormat(bool date, const DisplayLocale& locale) {
     const icu::Locale icuLocale(locale.name.c_str());

@@ -10,6 +10,7 @@
 
 #include "runtime/conversions.h"
 #include "runtime/decimal_digits.h"
+#include "runtime/icu_text.h"
 
 namespace orvane {
 namespace {
@@ -76,9 +77,7 @@ std::string FormatNumber(double value, std::string_view pattern, const DisplayLo
     icu::UnicodeString out;
     format.format(icu::StringPiece(decimal), out, nullptr, status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: cannot format " + decimal);
-    std::string text;
-    out.toUTF8String(text);
-    return text;
+    return ToUtf8(out);
 }
 
 }  // namespace orvane

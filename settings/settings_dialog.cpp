@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,30 +15,26 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/gothic_font.h"
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
-#include "strip/twips.h"
+#include "runtime/twips.h"
 
 namespace orvane {
 namespace {
 
-const QString kApplicationTitle = QStringLiteral("Orvane");
-
 const DialogMessage kOddInputMessage{QStringLiteral("お願いですから空白とか変なもん入れないで下さい。"),
                                      QStringLiteral("(*´・ω・`)ノ")};
-const DialogMessage kAbove255Message{QStringLiteral("255までっつってんだろがごりゃあ"), kApplicationTitle};
 const DialogMessage kBelow60Message{QStringLiteral("数値を60以下にすると見えなくなって大変なことになるのでやっちゃだめ。"),
                                     QStringLiteral("('A`)ﾉ")};
 
-QRect TwipsRect(double left, double top, double width, double height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+// Titled with the application's name, as the program set it at start-up.
+DialogMessage Above255Message() {
+    return {QStringLiteral("255までっつってんだろがごりゃあ"), QApplication::applicationDisplayName()};
 }
 
-QFont LabelFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPointSizeF(9.75);
-    return font;
+QRect TwipsRect(double left, double top, double width, double height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
 // A box whose grayed state (value 2) only code sets: a click toggles between ticked and not ticked,
@@ -123,7 +119,7 @@ SettingsDialog::SettingsDialog(SettingsValues& values, SettingsTarget& strip, QW
     chk_DispTop = Place(new OptionCheckBox(QStringLiteral("常に手前に表示する"), this), "chk_DispTop",
                         TwipsRect(150, 1440, 2865, 300));
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, txtToumei}) widget->setFont(LabelFont());
+    for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, txtToumei}) widget->setFont(GothicFont(9.75));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtToumei->setMaxLength(3);
@@ -155,6 +151,11 @@ void SettingsDialog::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
+    // Esc closes the dialog as its close box does, through the same close event.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -166,7 +167,7 @@ void SettingsDialog::cmdAction_Click() {
     }
     const std::int32_t alpha = ToInt32(text);  // at most three digits
     if (alpha > 255) {
-        showMessage_(this, kAbove255Message);
+        showMessage_(this, Above255Message());
         return;
     }
     values_.gShadow = CheckValue(chk_Shadow) != 0 ? 1 : 0;

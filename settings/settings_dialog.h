@@ -31,7 +31,7 @@ void ShowMessageBox(QWidget* parent, const DialogMessage& message);
 
 // Fills itself from the settings values when made; the 設定 button validates the transparency value,
 // stores the options and applies the mini size to the strip at once, and closes the dialog when the
-// value is accepted. Show it with exec().
+// value is accepted. Esc closes it as its close box does. Show it with exec().
 class SettingsDialog : public QDialog {
 public:
     SettingsDialog(SettingsValues& values, SettingsTarget& strip, QWidget* parent = nullptr,

@@ -83,9 +83,8 @@ LoadResult ApplyFields(const SettingsFields& field, SettingsValues& values, Sett
         strip.SetStripLeft(ToSingle(field[5]));
         strip.SetCpuMode(ToInt16(field[6]));
         if (const std::int16_t alpha = ToInt16(field[7]); alpha != 0) {
+            // gAlpha keeps even an alpha the window refuses (outside 0..255, a ConversionError).
             values.gAlpha = alpha;
-            // The window takes alphas 0..255 only; gAlpha keeps the value all the same.
-            if (alpha < 0 || alpha > 255) return LoadResult::BadField;
             strip.ApplyAlpha(alpha);
         }
         values.gShadow = ToInt16(field[8]);
@@ -135,6 +134,10 @@ void SaveSettings(const QString& path, const SettingsSnapshot& strip, const Sett
     // folder or a missing permission never leaves a truncated file. Its commit does not notice a
     // buffered write cut short, so the write is checked before the commit.
     QSaveFile file(path);
+    // A writable file in a folder that takes no new files (a read-only program folder) can only be
+    // written in place. Everywhere else the atomic write stays: were a temporary file refused in a
+    // writable folder (a full disk), writing in place could cut the old line short.
+    file.setDirectWriteFallback(!QFileInfo(QFileInfo(path).absolutePath()).isWritable());
     if (!file.open(QIODevice::WriteOnly)) return;
     const bool written = file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size()) &&
                          file.flush();

@@ -18,12 +18,12 @@ enum class LoadResult {
     Applied,       // all eleven fields applied
     NoFile,        // no file, not a plain file, or not readable: nothing applied
     TooFewFields,  // fewer than eleven fields (empty file included): nothing applied
-    BadField,      // a field that does not convert, a negative colour component or an alpha outside 0..255
+    BadField,      // a field that does not convert, a negative colour component, or a value the strip refuses
 };
 
 // Reads the first eleven fields and applies them in the file's order: colour, info mode, top, left,
-// CPU mode, alpha, shadows, mini size, top-most. A ConversionError thrown by the target also ends
-// loading as BadField.
+// CPU mode, alpha, shadows, mini size, top-most. A ConversionError thrown by the target (ApplyAlpha with
+// an alpha outside 0..255) also ends loading as BadField.
 LoadResult LoadSettings(const QString& path, SettingsValues& values, SettingsTarget& strip);
 
 // The strip state that shut-down writes beside the settings values.
@@ -39,7 +39,8 @@ struct SettingsSnapshot {
 };
 
 // Writes the settings line with CR LF, replacing the file only once the whole line is written.
-// A failed write leaves the previous file as it was and says nothing.
+// A failed write leaves the previous file as it was and says nothing. The one exception is a
+// writable file in a folder that takes no new files: it is written in place.
 void SaveSettings(const QString& path, const SettingsSnapshot& strip, const SettingsValues& values);
 
 }  // namespace orvane

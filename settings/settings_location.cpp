@@ -18,7 +18,13 @@ SettingsPlaces CurrentSettingsPlaces() {
 
 QString SettingsFilePath(const SettingsPlaces& places) {
     const QString besideProgram = QDir(places.programFolder).filePath(kFileName);
-    if (QFileInfo::exists(besideProgram) || QFileInfo(places.programFolder).isWritable()) return besideProgram;
+    // Only a place that shut-down can save to: a file there that could never be rewritten would
+    // lose every change without a word. An existing file must be writable itself (the atomic write
+    // refuses to replace a read-only one), written in place when the folder takes no new files.
+    const QFileInfo file(besideProgram);
+    const bool savable =
+        file.exists() ? file.isFile() && file.isWritable() : QFileInfo(places.programFolder).isWritable();
+    if (savable) return besideProgram;
 
     // An installed program usually cannot write its own folder; the settings then go to the user.
     const QString configHome = QDir::isAbsolutePath(places.xdgConfigHome)

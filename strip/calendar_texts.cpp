@@ -1,5 +1,7 @@
 #include "strip/calendar_texts.h"
 
+#include <chrono>
+
 #include "engine/lunisolar_date.h"
 #include "runtime/conversions.h"
 #include "runtime/date_format.h"
@@ -9,16 +11,15 @@
 namespace orvane {
 namespace {
 
-LunisolarResult LunisolarDateOf(double now) {
+LunisolarResult LunisolarDateAt(double now) {
     const CivilDateTime civil = ToCivil(now);
-    return LunisolarDate(static_cast<std::int16_t>(civil.year), static_cast<std::int16_t>(civil.month),
-                         static_cast<std::int16_t>(civil.day));
+    return LunisolarDateOf(std::chrono::year{civil.year} / civil.month / civil.day);
 }
 
 }  // namespace
 
 std::string OldCalendarText(double now, const DisplayLocale& locale) {
-    const LunisolarResult old = LunisolarDateOf(now);
+    const LunisolarResult old = LunisolarDateAt(now);
     const int imperialYear = 660 + ToCivil(now).year;
     return "旧暦：" + FormatNumber(old.gOldYear, "0000", locale) + "年" + FormatNumber(old.gOldMonth, "00", locale) +
            "月" + FormatNumber(old.gOldDay, "00", locale) + "日 " + old.gRokuyo + " " + old.gDaySexagenary +
@@ -26,14 +27,14 @@ std::string OldCalendarText(double now, const DisplayLocale& locale) {
 }
 
 std::string OldCalendarMoonText(double now, const DisplayLocale& locale) {
-    const LunisolarResult old = LunisolarDateOf(now);
+    const LunisolarResult old = LunisolarDateAt(now);
     return "旧暦：" + FormatNumber(old.gOldMonth, "00", locale) + "月" + FormatNumber(old.gOldDay, "00", locale) +
            "日 " + old.gRokuyo + " 月：" + NumText(RoundTo(old.gMoonAge, 2)) + " 輝：" +
            NumText(RoundTo(old.gIllumination, 2)) + " 相：" + NumText(old.gPhaseIndex);
 }
 
 std::string MiniClockLine(double now, std::int64_t freeBytes, const DisplayLocale& locale) {
-    const LunisolarResult old = LunisolarDateOf(now);
+    const LunisolarResult old = LunisolarDateAt(now);
     const double freeMebibytes = Floor(static_cast<double>(freeBytes) / 1024 / 1024);
     // The slash between month and day is a plain one, not the locale's date separator.
     return FormatDate(now, "mm/dd ddd", locale) + " " + FormatDate(now, "hh:mm", locale) + " M:" +

@@ -1,6 +1,7 @@
 // The face texts of the hourly chime, entries 1 to 30. Three look-alike accents occur: the grave
-// accent U+0060, the acute accent U+00B4 and the full-width grave accent U+FF40; the blanks inside
-// entries 20 and 27 are ideographic spaces U+3000, all others ordinary spaces. Entry 30 repeats 11.
+// accent U+0060, the acute accent U+00B4 and the full-width grave accent U+FF40; the blank in entry 20
+// and the first blank of entry 27 are ideographic spaces U+3000, all others ordinary spaces. Entry 30
+// repeats 11.
 #include "strip/kaomoji.h"
 
 namespace orvane {

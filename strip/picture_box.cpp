@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "runtime/colour.h"
-#include "strip/twips.h"
+#include "runtime/twips.h"
 
 namespace orvane {
 namespace {
@@ -90,7 +90,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     emit Pressed(event->button());
 }
 
-// The second press of a double-click comes as this event alone, as the design's toolkit gives it.
+// Qt delivers the second press of a double-click as this event only, so it starts no drag.
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     emit DoubleClicked();

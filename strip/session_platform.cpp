@@ -12,13 +12,14 @@ std::string_view Env(const char* name) {
 
 }  // namespace
 
-bool ShouldRunOnXcb(std::string_view qpaPlatform, std::string_view sessionType, std::string_view waylandDisplay) {
-    if (!qpaPlatform.empty()) return false;
+bool ShouldRunOnXcb(std::string_view qpaPlatform, std::string_view sessionType, std::string_view waylandDisplay,
+                    std::string_view display) {
+    if (!qpaPlatform.empty() || display.empty()) return false;
     return sessionType == "wayland" || !waylandDisplay.empty();
 }
 
 void ChooseXcbUnderWayland() {
-    if (ShouldRunOnXcb(Env("QT_QPA_PLATFORM"), Env("XDG_SESSION_TYPE"), Env("WAYLAND_DISPLAY"))) {
+    if (ShouldRunOnXcb(Env("QT_QPA_PLATFORM"), Env("XDG_SESSION_TYPE"), Env("WAYLAND_DISPLAY"), Env("DISPLAY"))) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
 }

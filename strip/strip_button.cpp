@@ -3,28 +3,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "strip/twips.h"
+#include "platform/gothic_font.h"
+#include "runtime/twips.h"
 
 namespace orvane {
+namespace {
 
 QFont ButtonFont() {
-    const QString windowsFont = QString::fromUtf8("ＭＳ Ｐゴシック");
-    QFont::insertSubstitution(windowsFont, "IPAPGothic");
-    QFont font(windowsFont);
-    font.setPointSizeF(8.25);
+    QFont font = GothicFont(8.25);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
-QFont LabelFont() {
-    QFont font("IPAPGothic");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    // Whole-pixel strokes without grey edges keep small kanji apart over the gradient rows.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
+}  // namespace
 
 StripButton::StripButton(const char* name, const TwipsBox& box, const QString& caption, const QString& toolTip,
                          QWidget* parent)

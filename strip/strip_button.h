@@ -24,11 +24,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// "ＭＳ Ｐゴシック" 8.25 pt, shown in IPAPGothic where the Windows font is missing.
-QFont ButtonFont();
-// The labels' font: IPAPGothic at 10 pixels, fully hinted and not anti-aliased. Its line is 11 pixels,
-// the labels' height, and the panels' longest texts (the time left with the UTC time, the compact clock
-// line, an English weekday with AM/PM) still fit their boxes; at 11 pixels they would be cut.
-QFont LabelFont();
-
 }  // namespace orvane

@@ -2,15 +2,32 @@
 
 #include <QMouseEvent>
 
-#include "strip/twips.h"
+#include "runtime/twips.h"
 
 namespace orvane {
 
-StripLabel::StripLabel(const LabelDesign& design, const QFont& font, QWidget* parent) : QLabel(parent) {
+namespace {
+
+// IPAPGothic at 10 pixels, fully hinted and not anti-aliased. Its line is 11 pixels, the labels'
+// height, and the panels' longest texts (the time left with the UTC time, the compact clock line, an
+// English weekday with AM/PM) still fit their boxes; at 11 pixels they would be cut.
+QFont PanelFont() {
+    QFont font("IPAPGothic");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    // Whole-pixel strokes without grey edges keep small kanji apart over the gradient rows.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace
+
+StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(parent) {
     setObjectName(design.name);
     setGeometry(TwipsToPixels(design.box.left), TwipsToPixels(design.box.top), TwipsToPixels(design.box.width),
                 TwipsToPixels(design.box.height));
-    setFont(font);
+    setFont(PanelFont());
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
@@ -19,12 +36,7 @@ StripLabel::StripLabel(const LabelDesign& design, const QFont& font, QWidget* pa
     colours.setColor(QPalette::WindowText, QColor(design.text.red, design.text.green, design.text.blue));
     setPalette(colours);
     setToolTip(QString::fromUtf8(design.toolTip));
-    SetCaption(QString::fromUtf8(design.caption));
-}
-
-void StripLabel::SetCaption(const QString& text) {
-    setText(text);
-    setAccessibleName(text);
+    setText(QString::fromUtf8(design.caption));
 }
 
 void StripLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }

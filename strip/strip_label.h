@@ -12,10 +12,9 @@ class StripLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    StripLabel(const LabelDesign& design, const QFont& font, QWidget* parent);
-
-    // Sets the text and the name a screen reader announces.
-    void SetCaption(const QString& text);
+    // QLabel itself gives a screen reader its text as the name (and tells it of each change) and its
+    // tool tip as the description.
+    StripLabel(const LabelDesign& design, QWidget* parent);
 
 signals:
     void DoubleClicked();

@@ -14,11 +14,9 @@ namespace orvane {
 struct StripRecord {
     std::int32_t CpuValue = 0;     // last CPU usage reading, percent
     std::int16_t ThemeClicks = 0;  // double-clicks counted by the theme cycle
-    std::string SettingsLine;      // the settings line while shut-down builds it
     LooseValue ColorR;             // background red
     LooseValue ColorG;             // background green
     std::int16_t ColorB = 0;       // background blue
-    std::array<std::string, 11> StripSettings;  // the fields read from the settings file
     LooseValue BarR;               // colour of both bars
     LooseValue BarG;
     std::int16_t BarB = 0;

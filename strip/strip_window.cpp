@@ -1,9 +1,11 @@
 #include "strip/strip_window.h"
 
+#include <QApplication>
 #include <QWindow>
 
 #include "runtime/colour.h"
 #include "runtime/conversions.h"
+#include "runtime/twips.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_file.h"
 #include "settings/settings_flow.h"
@@ -13,7 +15,6 @@
 #include "strip/info_panel.h"
 #include "strip/kaomoji.h"
 #include "strip/moon_age_texts.h"
-#include "strip/twips.h"
 
 namespace orvane {
 
@@ -24,7 +25,7 @@ StripWindow::StripWindow(const StripServices& services, QWidget* parent)
       memoTimer_(500, this) {
     setObjectName("frm_time");
     setWindowTitle(kStripTitle);
-    setAccessibleName("Orvane");
+    setAccessibleName(QApplication::applicationDisplayName());
     // A tool window does not end the program when it closes unless told to; this one is the program.
     setAttribute(Qt::WA_QuitOnClose);
     QPalette colours = palette();
@@ -36,11 +37,10 @@ StripWindow::StripWindow(const StripServices& services, QWidget* parent)
 
     // Children are made back to front, so each lies under the ones made after it.
     picture_ = new PictureBox(this);
-    const QFont labelFont = LabelFont();
-    lblAki2_ = new StripLabel(kLabels[0], labelFont, picture_);
-    lblAki_ = new StripLabel(kLabels[1], labelFont, picture_);
-    lblTime2_ = new StripLabel(kLabels[2], labelFont, picture_);
-    lblTime_ = new StripLabel(kLabels[3], labelFont, picture_);
+    lblAki2_ = new StripLabel(kLabels[0], picture_);
+    lblAki_ = new StripLabel(kLabels[1], picture_);
+    lblTime2_ = new StripLabel(kLabels[2], picture_);
+    lblTime_ = new StripLabel(kLabels[3], picture_);
     picture_->FrontLineLayer()->raise();
     cmdTrans_ = new StripButton("cmd_Trans", kTransButtonBox, QString(),
                                 QString::fromUtf8("クリックで透明化/透明化終了"), picture_);
@@ -193,14 +193,14 @@ void StripWindow::StepInfoMode() {
 
 void StripWindow::SetClockText(const std::string& text) {
     const QString caption = QString::fromStdString(text);
-    lblTime_->SetCaption(caption);
-    lblTime2_->SetCaption(caption);
+    lblTime_->setText(caption);
+    lblTime2_->setText(caption);
 }
 
 void StripWindow::SetInfoText(const std::string& text) {
     const QString caption = QString::fromStdString(text);
-    lblAki_->SetCaption(caption);
-    lblAki2_->SetCaption(caption);
+    lblAki_->setText(caption);
+    lblAki2_->setText(caption);
 }
 
 void StripWindow::SetTimeBarEnd(float x2) {

@@ -6,7 +6,10 @@
 namespace orvane {
 
 std::int64_t NextTickTarget(std::int64_t previousTargetMs, std::int64_t nowMs, int intervalMs, int leadMs) {
-    const std::int64_t from = std::max(previousTargetMs, nowMs) - leadMs;
+    // A previous target more than an interval ahead means the clock was set back: aim from now, or the
+    // panels would wait for the old time to come round again.
+    const std::int64_t start = previousTargetMs - nowMs > intervalMs ? nowMs : std::max(previousTargetMs, nowMs);
+    const std::int64_t from = start - leadMs;
     // The first multiple of the interval strictly after `from`, floor division for negative values too.
     std::int64_t multiple = from / intervalMs;
     if (from % intervalMs < 0) --multiple;
@@ -45,7 +48,8 @@ void TickTimer::Stop() {
 void TickTimer::Arm() {
     const std::int64_t now = wallClock_();
     target_ = NextTickTarget(lastFired_, now, intervalMs_, kTickLeadMs);
-    timer_.start(static_cast<int>(std::max<std::int64_t>(0, target_ - now)));
+    // Held to one interval and the lead, the delay always fits QTimer's int.
+    timer_.start(static_cast<int>(std::clamp<std::int64_t>(target_ - now, 0, intervalMs_ + kTickLeadMs)));
 }
 
 void TickTimer::Fire() {

@@ -17,7 +17,8 @@ inline constexpr int kTickLeadMs = 5;
 // The wall-clock moment of the next tick, in milliseconds: the first multiple of `intervalMs`
 // plus `leadMs` that lies after both the previous tick's target and `nowMs`. Measured from the
 // previous target, a timer that fired a little early cannot aim at the same moment again; measured
-// from now, a late one does not aim behind itself.
+// from now, a late one does not aim behind itself. A previous target more than one interval after
+// `nowMs` (the clock was set back) is forgotten.
 std::int64_t NextTickTarget(std::int64_t previousTargetMs, std::int64_t nowMs, int intervalMs, int leadMs);
 
 // Milliseconds since the epoch from the system clock.

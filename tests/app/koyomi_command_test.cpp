@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/lunisolar_date.h"
 
 extern char** environ;
 
@@ -136,6 +135,7 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
         {{"--tsv", "2009-06-17", "2301-01-01"}, "2301-01-01"},
         {{"--month", "2009-13"}, "month 13"},
         {{"--month", "2301-01"}, "computed for"},
+        {{"--month", "1699-12"}, "1699-12 is outside"},
         {{"--month", "June"}, "YYYY-MM"},
         {{"2009-06-17", "2009-06-18"}, "unexpected argument '2009-06-18'"},
     };
@@ -146,52 +146,52 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
         EXPECT_NE(outcome.err.find(c.named), std::string::npos) << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
+    // A month out of range is named as given, not as a day the user never typed.
+    EXPECT_EQ(RunKoyomi({"--month", "1699-12"}).err,
+              "orvane-koyomi: 1699-12 is outside 1700-01-01 .. 2300-12-31, the range the calendar is computed for\n");
 }
 
 TEST(KoyomiCommand, RangeEndsAreAccepted) {
-    EXPECT_EQ(RunKoyomi({"1700-01-01"}).status, 0);
+    const Outcome first = RunKoyomi({"1700-01-01"});
+    EXPECT_EQ(first.status, 0);
+    // The simple moon age of a day before 1740 is still 0..29.
+    EXPECT_EQ(Split(first.out, '\n').at(2), "MoonAge(1Day) / 8 ");
     EXPECT_EQ(RunKoyomi({"--tsv", "2300-12-31", "2300-12-31"}).status, 0);
     EXPECT_EQ(RunKoyomi({"--month", "1700-01"}).status, 0);
 }
 
-double ReadDouble(const std::string& text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(result.ec == std::errc{} && result.ptr == text.data() + text.size()) << text;
-    return value;
-}
-
-std::string ShortestText(double value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-TEST(KoyomiCommand, TsvColumnsCarryTheConversionExactly) {
-    const Outcome tsv = RunKoyomi({"--tsv", "2009-06-16", "2009-06-24"});
-    EXPECT_EQ(tsv.status, 0);
-    EXPECT_EQ(tsv.err, "");
-    const std::vector<std::string> lines = Split(tsv.out, '\n');
-    ASSERT_EQ(lines.size(), 9u);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string> columns = Split(lines[i], '\t');
-        ASSERT_EQ(columns.size(), 10u) << lines[i];
-        const auto day = static_cast<std::int16_t>(16 + i);
-        EXPECT_EQ(columns[0], "2009-06-" + std::to_string(day));
-        const LunisolarResult old = LunisolarDate(2009, 6, day);
-        EXPECT_EQ(columns[1], std::to_string(old.gOldYear));
-        EXPECT_EQ(columns[2], std::to_string(old.gOldMonth));
-        EXPECT_EQ(columns[3], old.inLeapMonth ? "1" : "0");
-        EXPECT_EQ(columns[4], std::to_string(old.gOldDay));
-        EXPECT_EQ(columns[5], old.gRokuyo);
-        EXPECT_EQ(columns[6], old.gDaySexagenary);
-        EXPECT_EQ(ReadDouble(columns[7]), old.gMoonAge);
-        EXPECT_EQ(columns[7], ShortestText(old.gMoonAge));
-        EXPECT_EQ(ReadDouble(columns[8]), old.gIllumination);
-        EXPECT_EQ(columns[8], ShortestText(old.gIllumination));
-        EXPECT_EQ(columns[9], std::to_string(old.gPhaseIndex));
+// Full lines, the doubles to the last digit, so that any change in how a value is reached
+// shows. The first line was confirmed against an independent implementation of the rules.
+TEST(KoyomiCommand, TsvLinesOfTheWorkedDays) {
+    const char* const lines[] = {
+        "2009-06-17\t2009\t5\t0\t25\t大安\t癸巳\t23.116363351233304\t42.867544454778574\t22\n",
+        "2009-06-23\t2009\t5\t1\t1\t大安\t己亥\t29.1163637121208\t0.05635134695672339\t0\n",
+        "2009-07-22\t2009\t6\t0\t1\t赤口\t戊辰\t28.80808833660558\t0.35956620661896643\t27\n",
+        "2010-01-10\t2009\t11\t0\t26\t赤口\t庚申\t24.122758225537837\t27.740334939495774\t23\n",
+        "2023-03-22\t2023\t2\t1\t1\t友引\t己卯\t29.32780882390216\t0.01428777693502914\t0\n",
+        // The numbering break listed under BUGS: leap 11 straight after month 10.
+        "2033-12-22\t2033\t11\t1\t1\t大安\t丁未\t29.554789384827018\t0.026462425052864447\t0\n",
+    };
+    for (const std::string line : lines) {
+        const std::string date = line.substr(0, 10);
+        const Outcome tsv = RunKoyomi({"--tsv", date, date});
+        EXPECT_EQ(tsv.status, 0) << date;
+        EXPECT_EQ(tsv.err, "") << date;
+        EXPECT_EQ(tsv.out, line);
     }
-    EXPECT_EQ(lines[1].rfind("2009-06-17\t2009\t5\t0\t25\t大安\t癸巳\t23.", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[7].rfind("2009-06-23\t2009\t5\t1\t1\t", 0), 0u) << lines[7];  // the leap month begins
+}
+
+TEST(KoyomiCommand, TsvRangeHasOneLinePerDayFromStartToEnd) {
+    const Outcome tsv = RunKoyomi({"--tsv", "2009-06-17", "2009-06-23"});
+    EXPECT_EQ(tsv.status, 0);
+    const std::vector<std::string> lines = Split(tsv.out, '\n');
+    ASSERT_EQ(lines.size(), 7u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].substr(0, 11), "2009-06-" + std::to_string(17 + i) + "\t");
+        EXPECT_EQ(Split(lines[i], '\t').size(), 10u) << lines[i];
+    }
+    EXPECT_EQ(lines.front() + "\n", RunKoyomi({"--tsv", "2009-06-17", "2009-06-17"}).out);
+    EXPECT_EQ(lines.back() + "\n", RunKoyomi({"--tsv", "2009-06-23", "2009-06-23"}).out);
 }
 
 // Columns as a terminal shows them: the grid holds ASCII and three-byte CJK characters only.
@@ -207,18 +207,21 @@ int Columns(const std::string& text) {
     return columns;
 }
 
-// The text of cell `index` (0 = Sunday): seven columns a cell, six of them right-aligned text.
+constexpr int kCellColumns = 7;
+constexpr int kGridColumns = 7 * (kCellColumns + 1) - 1;
+
+// The text of cell `index` (0 = Sunday): a blank, then seven columns of right-aligned text.
 std::string Cell(const std::string& line, int index) {
     std::string prefix;
     std::size_t byte = 0;
-    while (byte < line.size() && Columns(prefix) < index * 7) {
+    while (byte < line.size() && Columns(prefix) < index * (kCellColumns + 1)) {
         prefix += line[byte++];
         while (byte < line.size() && (static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80) {
             prefix += line[byte++];
         }
     }
     std::string cell;
-    while (byte < line.size() && Columns(cell) < 6) {
+    while (byte < line.size() && Columns(cell) < kCellColumns) {
         cell += line[byte++];
         while (byte < line.size() && (static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80) {
             cell += line[byte++];
@@ -227,41 +230,76 @@ std::string Cell(const std::string& line, int index) {
     return cell.substr(cell.find_first_not_of(' ') == std::string::npos ? cell.size() : cell.find_first_not_of(' '));
 }
 
-TEST(KoyomiCommand, MonthGridAlignsCjkCells) {
-    const Outcome grid = RunKoyomi({"--month", "2009-06"});
-    EXPECT_EQ(grid.status, 0);
-    EXPECT_EQ(grid.err, "");
-    const std::vector<std::string> lines = Split(grid.out, '\n');
-    ASSERT_GE(lines.size(), 2u + 5 * 4 - 1);
-    EXPECT_NE(lines[0].find("2009年6月"), std::string::npos);
-    const char* weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(Cell(lines[1], i), weekdays[i]);
+// Heading, legend and weekday names, then for each week its civil days, lunisolar days and
+// rokuyo, with a blank line between weeks.
+constexpr std::size_t kFirstWeekLine = 3;
+
+void ExpectAligned(const std::vector<std::string>& lines) {
+    ASSERT_GE(lines.size(), kFirstWeekLine + 4 * 4 - 1);
+    for (std::size_t i : {0u, 1u}) {
+        // Centred over the grid, to a column.
+        const std::size_t lead = lines[i].find_first_not_of(' ');
+        EXPECT_LE(std::abs(static_cast<int>(2 * lead) + Columns(lines[i].substr(lead)) - kGridColumns), 1) << lines[i];
     }
-    // 2009-06-01 is a Monday; each week is three lines (civil day, lunisolar day, rokuyo)
-    // and a blank line between weeks.
-    EXPECT_EQ(Cell(lines[2], 1), "1");
-    EXPECT_EQ(Cell(lines[2], 0), "");
-    // Wednesday 17 June: lunisolar 25, 大安.
-    EXPECT_EQ(Cell(lines[10], 3), "17");
-    EXPECT_EQ(Cell(lines[11], 3), "25");
-    EXPECT_EQ(Cell(lines[12], 3), "大安");
-    // Tuesday 23 June begins the leap month 5.
-    EXPECT_EQ(Cell(lines[14], 2), "23");
-    EXPECT_EQ(Cell(lines[15], 2), "閏5/1");
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_LE(Columns(lines[i]), 7 * 7 - 1) << lines[i];
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_LE(Columns(lines[i]), kGridColumns) << lines[i];
         // Every cell's text ends at its right edge.
         if (!lines[i].empty()) {
-            EXPECT_EQ((Columns(lines[i]) + 1) % 7, 0) << lines[i];
+            EXPECT_EQ((Columns(lines[i]) + 1) % (kCellColumns + 1), 0) << lines[i];
         }
     }
 }
 
-TEST(KoyomiCommand, MonthGridMarksTheFirstDayOfEachLunisolarMonth) {
-    const std::string grid = RunKoyomi({"--month", "2009-07"}).out;
-    EXPECT_NE(grid.find("6/1"), std::string::npos);  // 2009-07-22, the month after the leap month
-    EXPECT_EQ(grid.find("閏"), std::string::npos);
+TEST(KoyomiCommand, MonthGridLayout) {
+    const Outcome grid = RunKoyomi({"--month", "2009-06"});
+    EXPECT_EQ(grid.status, 0);
+    EXPECT_EQ(grid.err, "");
+    const std::vector<std::string> lines = Split(grid.out, '\n');
+    ExpectAligned(lines);
+    EXPECT_NE(lines[0].find("2009年6月"), std::string::npos);
+    EXPECT_EQ(lines[1].substr(lines[1].find_first_not_of(' ')), "新暦 / 旧暦 / 六曜");
+    const char* weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Cell(lines[2], i), weekdays[i]);
+    }
+    // 2009-06-01 is a Monday.
+    EXPECT_EQ(Cell(lines[kFirstWeekLine], 0), "");
+    EXPECT_EQ(Cell(lines[kFirstWeekLine], 1), "1");
+    // Wednesday 17 June, in the third week: lunisolar 25, 大安.
+    EXPECT_EQ(Cell(lines[kFirstWeekLine + 8], 3), "17");
+    EXPECT_EQ(Cell(lines[kFirstWeekLine + 9], 3), "25");
+    EXPECT_EQ(Cell(lines[kFirstWeekLine + 10], 3), "大安");
+}
+
+// The lunisolar cell under a civil day of the grid.
+std::string OldDayCell(const std::vector<std::string>& lines, int civilDay) {
+    for (std::size_t line = kFirstWeekLine; line + 1 < lines.size(); line += 4) {
+        for (int i = 0; i < 7; ++i) {
+            if (Cell(lines[line], i) == std::to_string(civilDay)) {
+                return Cell(lines[line + 1], i);
+            }
+        }
+    }
+    return "no day " + std::to_string(civilDay);
+}
+
+TEST(KoyomiCommand, MonthGridShowsTheLunisolarMonthOnTheCivilFirstAndOnItsOwnFirst) {
+    struct Case {
+        const char* month;
+        int civilDay;
+        const char* oldDay;
+    };
+    const Case cases[] = {
+        {"2009-06", 1, "5/9"},    {"2009-06", 2, "10"},     {"2009-06", 23, "閏5/1"},
+        {"2009-07", 1, "閏5/9"},  {"2009-07", 22, "6/1"},   {"2010-01", 1, "11/17"},
+        {"1700-01", 1, "11/12"},  {"2034-01", 20, "12/1"},
+        {"2034-01", 1, "閏11/11"},  // the widest cell there is
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = Split(RunKoyomi({"--month", c.month}).out, '\n');
+        ExpectAligned(lines);
+        EXPECT_EQ(OldDayCell(lines, c.civilDay), c.oldDay) << c.month << " day " << c.civilDay;
+    }
 }
 
 }  // namespace

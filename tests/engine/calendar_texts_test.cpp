@@ -28,8 +28,18 @@ TEST(CalendarTexts, OldCalendarText) {
 }
 
 TEST(CalendarTexts, OldCalendarMoonText) {
-    EXPECT_EQ(OldCalendarMoonText(DateValueFromCivil(2009, 6, 17, 17, 5, 0), kJapanese),
-              "旧暦：05月25日 大安 月：23.12 輝：42.87 相：22");
+    struct Case {
+        double now;
+        const char* text;
+    };
+    const Case cases[] = {
+        {DateValueFromCivil(2009, 6, 17, 17, 5, 0), "旧暦：05月25日 大安 月：23.12 輝：42.87 相：22"},
+        // Lunisolar month 11 in civil January.
+        {DateValueFromCivil(2010, 1, 10, 12, 0, 0), "旧暦：11月26日 赤口 月：24.12 輝：27.74 相：23"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OldCalendarMoonText(c.now, kJapanese), c.text);
+    }
 }
 
 TEST(CalendarTexts, MiniClockLine) {
@@ -59,6 +69,9 @@ TEST(MoonAgeTexts, SimpleCaption) {
     const MoonAgeSimpleReading july = MoonAgeSimpleCaption(DateValueFromCivil(2009, 7, 7));
     EXPECT_EQ(july.caption, "MoonAge(1Day) / 15 満月");
     EXPECT_EQ(july.MoonPhaseText, "満月");
+
+    // The first day the calendar is computed for, whose day count is negative.
+    EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(1700, 1, 1)).caption, "MoonAge(1Day) / 8 ");
 }
 
 TEST(MoonAgeTexts, MeanCaptionShowsThirteenDecimals) {
@@ -73,8 +86,7 @@ TEST(MoonAgeTexts, MeanCaptionLooksFiveHoursBack) {
     const MoonAgeMeanReading reading = MoonAgeMeanCaption(DateValueFromCivil(2009, 6, 17, 17, 0, 0), kJapanese);
     EXPECT_NEAR(reading.MoonAgeValue, 23.9592, 5e-5);
     EXPECT_EQ(reading.MoonPhaseText, "二十三夜");
-    EXPECT_EQ(reading.caption.substr(0, 14), "MoonAge 23.959");
-    EXPECT_EQ(reading.caption.size(), std::string("MoonAge 23.9591234567890 二十三夜").size());
+    EXPECT_EQ(reading.caption, "MoonAge 23.9592140666209 二十三夜");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/day_names.h"
 #include "engine/lunar_phase.h"
 #include "engine/lunisolar_tables.h"
-#include "engine/new_moon_search.h"
+#include "runtime/conversions.h"
 
 namespace orvane {
 namespace {
@@ -23,7 +23,6 @@ struct WorkedRow {
     bool inLeapMonth;
     // How the month table came about.
     int firstMonth;  // 2, 5, 8, 11 for an anchor at 0, 90, 180, 270 degrees
-    Anchoring anchoring;
     int leapRow;
     int dayRow;
     std::array<int, 6> monthNumbers;
@@ -52,7 +51,9 @@ TEST_P(LunisolarWorkedRows, MonthTable) {
     const NewMoonTable newMoons = FindNewMoons(terms);
     const MonthTable months = BuildMonthTable(terms, newMoons);
     EXPECT_EQ(terms.firstMonth, row.firstMonth);
-    EXPECT_EQ(newMoons.anchoring, row.anchoring);
+    // Anchored: the day of term 0 lies in the month of the first new moon.
+    EXPECT_LE(Floor(newMoons.nm[0]), Floor(terms.term[0]));
+    EXPECT_LT(Floor(terms.term[0]), Floor(newMoons.nm[1]));
     EXPECT_EQ(months.leapRow, row.leapRow);
     EXPECT_EQ(DayRow(months, jd), row.dayRow);
     for (std::size_t i = 0; i < months.rows.size(); ++i) {
@@ -64,17 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
     Worked, LunisolarWorkedRows,
     testing::Values(
         WorkedRow{2009, 6, 17, 2009, 5, 25, "大安", "癸巳", 23.12, 42.9, 22, false,
-                  2, Anchoring::kKept, -1, 3, {2, 3, 4, 5, 6, 7}},
+                  2, -1, 3, {2, 3, 4, 5, 6, 7}},
         // Row 1 is the leap month repeating 5; its new moon falls later that day.
         WorkedRow{2009, 6, 23, 2009, 5, 1, "大安", "己亥", 29.12, 0.1, 0, true,
-                  5, Anchoring::kKept, 1, 1, {5, 5, 6, 7, 8, 9}},
+                  5, 1, 1, {5, 5, 6, 7, 8, 9}},
         WorkedRow{2009, 7, 22, 2009, 6, 1, "赤口", "戊辰", 28.81, 0.4, 27, false,
-                  5, Anchoring::kKept, 1, 2, {5, 5, 6, 7, 8, 9}},
+                  5, 1, 2, {5, 5, 6, 7, 8, 9}},
         // Lunisolar year one below the civil year.
         WorkedRow{2010, 1, 10, 2009, 11, 26, "赤口", "庚申", 24.12, 27.7, 23, false,
-                  11, Anchoring::kKept, -1, 0, {11, 12, 1, 2, 3, 4}},
+                  11, -1, 0, {11, 12, 1, 2, 3, 4}},
+        // The first search lands on the new moon after term 0; the table shifts up by one.
         WorkedRow{2023, 3, 22, 2023, 2, 1, "友引", "己卯", 29.33, 0.0, 0, true,
-                  2, Anchoring::kShiftedUp, 1, 1, {2, 2, 3, 4, 5, 6}}));
+                  2, 1, 1, {2, 2, 3, 4, 5, 6}}));
 
 TEST(DaySexagenary, WorkedDays) {
     EXPECT_EQ(DaySexagenary(2454999), "癸巳");
@@ -119,13 +121,11 @@ TEST(MoonAgeAtMidnight, CountsFromTheRowsNewMoon) {
 }
 
 TEST(MoonAgeAtMidnight, RowZeroFallsBackToTheNewMoonBeforeEntryZero) {
-    const double newMoon = 2454975.88364;  // 2009-05-24 21:12:26 local
-    const double midnight = 2454975;
+    // Entry 0 is the new moon of 2009-05-24 21:12:26 local, later on the day asked for; the
+    // age counts from the one before, 2009-04-25 12:24:00 local.
     NewMoonTable table;
-    table.nm[0] = PrevNewMoon(2454999).moment;
-    const double age = MoonAgeAtMidnight(midnight, table, 0);
-    EXPECT_EQ(age, midnight - PrevNewMoon(table.nm[0] - 1).moment);
-    EXPECT_NEAR(age, midnight - (newMoon - 29.53), 0.6);  // about one lunation back
+    table.nm[0] = 2454975.8836369324;
+    EXPECT_EQ(MoonAgeAtMidnight(2454975, table, 0), 28.483330997172743);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every civil day from 1900-01-01 to 2100-12-31 through the conversion, checking what must
 // hold on each day and from one day to the next.
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -23,9 +24,13 @@ std::string OldDateText(const LunisolarResult& r) {
            std::to_string(r.gOldDay);
 }
 
-// Days on which a month begins without continuing the numbering of the day before. The table
-// of the quarter before the 2033 winter solstice numbers the month of 2033-11-22 as 10, the
-// table of the quarter after it as 11, with the leap month 11 following on 12-22.
+// Days on which a month begins without continuing the numbering of the day before: a known
+// fault of the month rules, kept as it is and listed under BUGS in the manual page. In late
+// 2033 the months from 08-25 and 12-22 hold no principal term and the month from 11-22 holds
+// two. Each day uses the table of its own quarter, numbered from that quarter's anchor: the
+// autumn table numbers the month from 11-22 as 10, the winter table numbers the same month 11
+// and the next one, from 12-22, leap 11. So 12-22 reads leap 11 straight after 10. (1700-03-21
+// and 2224-03-21, leap 2 straight after 1, lie outside the years swept.)
 const std::set<std::string> kNumberingBreaks = {"2033-12-22"};
 
 void ExpectNextDay(const std::string& date, const LunisolarResult& before, const LunisolarResult& r) {
@@ -53,9 +58,7 @@ void SweepDays(double first, double last) {
     for (double day = first; day <= last; day += 1) {
         const CivilDateTime civil = ToCivil(day);
         const std::string date = DateText(civil);
-        const LunisolarResult r = LunisolarDate(static_cast<std::int16_t>(civil.year),
-                                                static_cast<std::int16_t>(civil.month),
-                                                static_cast<std::int16_t>(civil.day));
+        const LunisolarResult r = LunisolarDateOf(std::chrono::year{civil.year} / civil.month / civil.day);
         // A day in 1..30 also shows that it lay in one of the table's six rows.
         ASSERT_GE(r.gOldDay, 1) << date;
         ASSERT_LE(r.gOldDay, 30) << date;

@@ -24,22 +24,33 @@ TEST(MoonPhaseName, RangeEdges) {
 }
 
 TEST(MoonAgeSimple, WorkedDays) {
-    const SimpleMoonAge june = MoonAgeSimple(2009, 6, 17);
-    EXPECT_DOUBLE_EQ(june.MoonDayCount, 269.0 * 210 / 19 - 2 + 6 + 17);
-    EXPECT_NEAR(june.MoonDayCount, 2994.1578947, 1e-7);
-    EXPECT_EQ(june.MoonAgeValue, 24);
-    const SimpleMoonAge july = MoonAgeSimple(2009, 7, 7);
-    EXPECT_EQ(july.MoonAgeValue, 15);
-    EXPECT_EQ(MoonPhaseName(july.MoonAgeValue), "満月");
+    struct Case {
+        int year, month, day;
+        int age;
+    };
+    const Case cases[] = {
+        {2009, 6, 17, 24},
+        {2009, 7, 7, 15},
+        {1740, 1, 1, 0},    // the count starts at 0
+        {1739, 12, 31, 0},  // a count of 29.95, which rounds to 30
+        // Before 1740 the count is negative and the age still 0..29: -442.1 gives 8.
+        {1700, 1, 1, 8},
+        {1720, 5, 5, 27},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MoonAgeSimple(c.year, c.month, c.day).MoonAgeValue, c.age) << c.year << "-" << c.month << "-" << c.day;
+    }
+    EXPECT_NEAR(MoonAgeSimple(2009, 6, 17).MoonDayCount, 2994.1578947, 1e-7);
+    EXPECT_NEAR(MoonAgeSimple(1700, 1, 1).MoonDayCount, -442.1052632, 1e-7);
 }
 
-TEST(MoonAgeSimple, WholeDaysBelowThirty) {
-    for (int year = 1741; year <= 2300; ++year) {
+TEST(MoonAgeSimple, WholeDaysBelowThirtyThroughoutTheRange) {
+    for (int year = 1700; year <= 2300; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; day += 3) {
                 const double age = MoonAgeSimple(year, month, day).MoonAgeValue;
-                ASSERT_GE(age, 0);
-                ASSERT_LE(age, 29);
+                ASSERT_GE(age, 0) << year << "-" << month << "-" << day;
+                ASSERT_LE(age, 29) << year << "-" << month << "-" << day;
             }
         }
     }

@@ -49,7 +49,8 @@ TEST(PrevSolarTerm, InputThatNeverConvergesStillEnds) {
     const SolarTermSearch nan = PrevSolarTerm(std::numeric_limits<double>::quiet_NaN(), 90);
     EXPECT_EQ(nan.passes, kSolarTermPassLimit);
     EXPECT_TRUE(std::isnan(nan.moment));
-    EXPECT_LE(PrevSolarTerm(1e300, 30).passes, kSolarTermPassLimit);
+    // Finite, but so large that no correction moves the estimate any more.
+    EXPECT_EQ(PrevSolarTerm(1e12, 30).passes, kSolarTermPassLimit);
     EXPECT_EQ(PrevSolarTerm(std::numeric_limits<double>::infinity(), 30).passes, kSolarTermPassLimit);
 }
 
@@ -58,43 +59,36 @@ TEST(PrevNewMoon, WorkedSearches) {
         const char* what;
         double moment;
         double newMoon;
-        int passes;  // 0 where the count is not known beforehand
-        bool restarted;
+        int passes;
     };
     const Case cases[] = {
-        {"2009-06-17", 2454999, 2454975.88364, 8, false},  // 2009-05-24 21:12:26
+        {"2009-06-17", 2454999, 2454975.88364, 8},  // 2009-05-24 21:12:26
         // Sun just past 0 degrees with the moon still at 300 or more: the equinox rule
         // carries the search one lunation too far back, to 1990-02-25 17:55:49.
-        {"1990-04-01", JulianDay(1990, 4, 1, 0, 0, 0), 2447947.74710, 0, false},
-        {"1990-03-29", JulianDay(1990, 3, 29, 0, 0, 0), 2447977.20122, 0, false},  // 1990-03-27 04:49:45
+        {"1990-04-01", JulianDay(1990, 4, 1, 0, 0, 0), 2447947.74710, 10},
+        {"1990-03-29", JulianDay(1990, 3, 29, 0, 0, 0), 2447977.20122, 8},  // 1990-03-27 04:49:45
         // Shortly before such a new moon the search ends after the input, 2012-03-22 23:38:25.
-        {"2012-03-21 06:00", JulianDay(2012, 3, 21, 6, 0, 0), 2456008.98501, 0, false},
-        // Restarted 26 days back at the end of pass 15: 1985-03-21 21:00:42.
-        {"1985-04-17", 2446172, 2446145.87548, 21, true},
+        {"2012-03-21 06:00", JulianDay(2012, 3, 21, 6, 0, 0), 2456008.98501, 7},
+        // Past pass 15, so restarted 26 days back: 1985-03-21 21:00:42.
+        {"1985-04-17", 2446172, 2446145.87548, 21},
     };
     for (const Case& c : cases) {
         const NewMoonSearch search = PrevNewMoon(c.moment);
         EXPECT_NEAR(search.moment, c.newMoon, kFiveDecimals) << c.what;
-        if (c.passes != 0) {
-            EXPECT_EQ(search.passes, c.passes) << c.what;
-        }
-        EXPECT_EQ(search.restarted, c.restarted) << c.what;
-        EXPECT_FALSE(search.gaveUp) << c.what;
+        EXPECT_EQ(search.passes, c.passes) << c.what;
     }
 }
 
 TEST(PrevNewMoon, GivesUpAfterPass31WithTheInputPlusNineHours) {
     const NewMoonSearch search = PrevNewMoon(2446169);  // 1985-04-14 00:00 local
-    EXPECT_TRUE(search.gaveUp);
-    EXPECT_TRUE(search.restarted);
     EXPECT_EQ(search.passes, 31);
     EXPECT_EQ(search.moment, 2446169.375);
 }
 
 TEST(PrevNewMoon, NanGivesUpInsteadOfLooping) {
     const NewMoonSearch search = PrevNewMoon(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_TRUE(search.gaveUp);
     EXPECT_EQ(search.passes, 31);
+    EXPECT_TRUE(std::isnan(search.moment));
 }
 
 }  // namespace

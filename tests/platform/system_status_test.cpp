@@ -4,25 +4,15 @@
 
 #include <chrono>
 
+#include "tests/strip/strip_fakes.h"
+
 namespace orvane {
 namespace {
 
-class FakeMemory final : public MemoryProbe {
-public:
-    MemoryFigures Read() override { return figures; }
-    MemoryFigures figures;
-};
-
-class FixedUtcClock final : public UtcClock {
-public:
-    std::chrono::system_clock::time_point UtcNow() const override { return value; }
-    std::chrono::system_clock::time_point value;
-};
-
-class SystemStatusTest : public testing::Test {
+class SystemStatusTest : public ::testing::Test {
 protected:
-    FakeMemory memory;
-    FixedUtcClock utc;
+    testing::FakeMemoryProbe memory;
+    testing::FakeUtcClock utc;
     SystemStatus system{memory, utc};
 };
 
@@ -55,7 +45,7 @@ TEST_F(SystemStatusTest, SystemTimeIsTheUtcMomentInFields) {
              Case{sys_days{year{2010} / January / 10}, {2010, 1, 0, 10, 0, 0, 0, 0}},
              Case{sys_days{year{1969} / December / 31} + 23h + 59min + 59s + 500ms, {1969, 12, 3, 31, 23, 59, 59, 500}},
          }) {
-        utc.value = c.moment;
+        utc.now = c.moment;
         SYSTEMTIME time;
         system.GetSystemTime(&time);
         const SYSTEMTIME& e = c.expected;

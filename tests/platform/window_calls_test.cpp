@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -170,6 +171,37 @@ TEST_P(MouseFollowTest, TheWindowFollowsTheMouseUntilTheButtonIsReleased) {
 
 INSTANTIATE_TEST_SUITE_P(EachButton, MouseFollowTest,
                          ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+
+// A press is half of a double-click until the mouse has gone the drag distance with the button held.
+TEST_F(QtWindowCallsTest, AMoveStartsOnlyOnceTheMouseHasGoneTheDragDistance) {
+    const int distance = QGuiApplication::styleHints()->startDragDistance();
+    ASSERT_GE(distance, 2);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(&window, QPoint(10 + distance - 1, 5));
+    EXPECT_EQ(window.position(), QPoint(100, 100));
+    QTest::mouseMove(&window, QPoint(10 + distance, 5));
+    EXPECT_EQ(window.position(), QPoint(100 + distance, 100));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(10, 5));
+}
+
+TEST_F(QtWindowCallsTest, AClickInPlaceMovesNothingAndTheNextDragStillMoves) {
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(&window, QPoint(60, 30));
+    EXPECT_EQ(window.position(), QPoint(100, 100));
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(&window, QPoint(40, 25));
+    EXPECT_EQ(window.position(), QPoint(130, 120));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(10, 5));
+}
+
+// Qt may think a window framed by a window manager stands elsewhere than it does; a press shows
+// where it really is (its global point less its point in the window), and Qt is told.
+TEST_F(QtWindowCallsTest, APressPutsRightWhereQtThinksTheWindowStands) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 5), QPointF(310, 205), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    EXPECT_EQ(window.position(), QPoint(300, 200));
+}
 
 TEST_F(QtWindowCallsTest, OnlyAPressedCaptionMessageMoves) {
     // Without a pressed button there is nothing to follow.

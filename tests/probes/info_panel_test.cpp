@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/date_value.h"
+#include "tests/strip/strip_fakes.h"
 
 namespace orvane {
 namespace {
@@ -43,37 +44,20 @@ TEST(MemoryBarEndTest, GrowsThirtyTwoTwipsPerPercent) {
     EXPECT_EQ(MemoryBarEnd(100), 6800);
 }
 
-class FixedClock final : public Clock {
-public:
-    double LocalNow() const override { return value; }
-    double value = 0;
-};
-
-class FixedUtcClock final : public UtcClock {
-public:
-    std::chrono::system_clock::time_point UtcNow() const override { return value; }
-    std::chrono::system_clock::time_point value;
-};
-
-class NoMemory final : public MemoryProbe {
-public:
-    MemoryFigures Read() override { return {}; }
-};
-
-class LastTimeTextTest : public testing::Test {
+class LastTimeTextTest : public ::testing::Test {
 protected:
     LastTimeTextTest() {
         using namespace std::chrono;
-        utc.value = sys_days{year{2009} / June / 17} + 1h + 20min + 30s + 400ms;
+        utc.now = sys_days{year{2009} / June / 17} + 1h + 20min + 30s + 400ms;
     }
     std::string TextAt(int hour, int minute, int second, const char* locale = "ja_JP") {
-        clock.value = DateValueFromCivil(2009, 6, 17, hour, minute, second);
+        clock.now = DateValueFromCivil(2009, 6, 17, hour, minute, second);
         return LastTimeText(clock, system, DisplayLocale{locale});
     }
 
-    FixedClock clock;
-    FixedUtcClock utc;
-    NoMemory memory;
+    testing::FakeClock clock;
+    testing::FakeUtcClock utc;
+    testing::FakeMemoryProbe memory;
     SystemStatus system{memory, utc};
 };
 
@@ -93,10 +77,15 @@ TEST_F(LastTimeTextTest, TimeLeftAroundMidnight) {
     }
 }
 
-TEST_F(LastTimeTextTest, UtcPartKeepsPlainSeparatorsInEveryLocale) {
-    for (const char* locale : {"de_DE", "fi_FI", "en_US"}) {
-        const std::string text = TextAt(10, 20, 30, locale);
-        EXPECT_TRUE(text.ends_with(" GMT 2009/06/17 01:20:30")) << locale << ": " << text;
+TEST_F(LastTimeTextTest, OnlyTheTimeLeftFollowsTheLocalesSeparator) {
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    for (const Case c : {Case{"fi_FI", "LastTime 13.39.30 GMT 2009/06/17 01:20:30"},
+                         Case{"de_DE", "LastTime 13:39:30 GMT 2009/06/17 01:20:30"},
+                         Case{"en_US", "LastTime 13:39:30 GMT 2009/06/17 01:20:30"}}) {
+        EXPECT_EQ(TextAt(10, 20, 30, c.locale), c.text) << c.locale;
     }
 }
 

@@ -15,7 +15,12 @@ inline ReadText Script(std::vector<std::optional<std::string>> texts) {
     };
 }
 
-inline const std::string kBase = "cpu  100 0 100 800 0 0 0 0 0 0\n";
-inline const std::string kQuarterBusy = "cpu  150 0 150 1100 0 0 0 0 0 0\n";
+// user nice system idle iowait irq softirq steal guest guest_nice, and a line for one core.
+inline const std::string kBase =
+    "cpu  1000 10 300 5000 200 20 30 40 900 90\ncpu0 1000 10 300 5000 200 20 30 40 900 90\n";
+// A quarter busy since kBase: busy +100 (user 40, nice 10, system 20, irq 10, softirq 10,
+// steal 10), idle +300 (idle 250, iowait 50). The guest columns jump by far more and must not
+// count, being part of user and nice already.
+inline const std::string kQuarterBusy = "cpu  1040 20 320 5250 250 30 40 50 9000 900\n";
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/colour.h"
+#include "runtime/conversions.h"
 #include "runtime/loose_value.h"
 #include "runtime/number_text.h"
 #include "settings/settings_file.h"
@@ -65,7 +66,8 @@ public:
         top = twips;
         Note("top=" + NumText(twips));
     }
-    void ApplyAlpha(std::int16_t alpha) override { Note("alpha=" + NumText(alpha)); }
+    // Refuses what is no byte, as the strip's window does.
+    void ApplyAlpha(std::int16_t alpha) override { Note("alpha=" + NumText(ToByte(alpha))); }
     void ClearWindowAlpha() override { Note("opaque"); }
     void ApplyShadows(std::int16_t flag) override { Note("shadows=" + NumText(flag)); }
     void ApplyMiniSize(std::int16_t flag) override {

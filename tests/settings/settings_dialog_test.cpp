@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,6 +272,62 @@ TEST_F(SettingsDialogTest, ClosingWithTheCloseBoxAfterARefusalKeepsWhatTheButton
     EXPECT_EQ(strip_.log, "topmost=0 dialog mini=1 opaque shadows=1 topmost=1");
     EXPECT_EQ(values_.gMiniSize, 1);
     EXPECT_EQ(values_.gAlpha, 0);
+}
+
+// Counts the close events a widget gets.
+class CloseCounter : public QObject {
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) ++closes;
+        return false;
+    }
+};
+
+// Esc ends the dialog exactly as its close box does: through a close event, rejected, nothing taken
+// from the controls (an unpressed "30" and a ticked mini size), and the flow re-applying the values.
+TEST_F(SettingsDialogTest, EscClosesTheDialogAsItsCloseBoxDoes) {
+    struct Way {
+        const char* name;
+        void (*close)(SettingsDialog& dialog);
+    };
+    const Way ways[] = {
+        {"close box",
+         [](SettingsDialog& dialog) {
+             // What the window manager's close box sends.
+             QCloseEvent event;
+             QApplication::sendEvent(dialog.windowHandle(), &event);
+         }},
+        {"Esc", [](SettingsDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        values_ = {180, 1, 0, 1, 3015, 4725};
+        strip_ = FakeStrip();
+        CloseCounter counter;
+        int result = -1;
+        strip_.onShowDialog = [&] {
+            SettingsDialog dialog(values_, strip_, nullptr,
+                                  [this](QWidget*, const DialogMessage& m) { messages_.push_back(m); });
+            dialog.installEventFilter(&counter);
+            QTimer::singleShot(0, &dialog, [&] {
+                dialog.findChild<QCheckBox*>(QStringLiteral("chkHarf"))->setCheckState(Qt::Checked);
+                dialog.findChild<QLineEdit*>(QStringLiteral("txtToumei"))->setText(QStringLiteral("30"));
+                way.close(dialog);
+            });
+            result = dialog.exec();
+        };
+        RunSettingsFlow(values_, strip_);
+
+        EXPECT_EQ(counter.closes, 1);
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_EQ(strip_.log, "topmost=0 dialog alpha=180 shadows=1 topmost=1");
+        EXPECT_EQ(values_.gAlpha, 180);
+        EXPECT_EQ(values_.gMiniSize, 0);
+    }
 }
 
 }  // namespace

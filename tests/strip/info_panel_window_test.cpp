@@ -162,7 +162,7 @@ TEST_F(InfoPanelTest, DoubleClicksStepTheModesAndSetTheTickInterval) {
         Load();
         Show();
         ASSERT_EQ(strip->Record().InfoMode, c.startMode);
-        // Start-up leaves the design interval, and ticks do not change it.
+        // Start-up leaves the first 500 ms interval, and ticks do not change it.
         for (int tick = 0; tick < 2; ++tick) {
             strip->TickMemo();
             EXPECT_TRUE(InfoText().starts_with(ModePrefix(c.startMode))) << InfoText();

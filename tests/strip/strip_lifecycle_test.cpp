@@ -1,6 +1,8 @@
 // Start-up with its recovery point, and shut-down.
 #include <QFile>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "runtime/colour.h"
 #include "tests/strip/strip_fixture.h"
@@ -130,20 +132,45 @@ TEST_F(LifecycleTest, ShutDownEndsTheStripEvenWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(strip->isVisible());
 }
 
+// While the modal dialog is up, the strip is out of the top-most band and both panels keep ticking;
+// once it is closed, the flow puts back what the settings say.
 TEST_F(LifecycleTest, TheSettingsButtonRunsTheSettingsFlow) {
     Load();
     Show();
+    strip->TimeTimer().Start();
+    strip->MemoTimer().Start();
+    random.draws.assign(8, 0.5);  // for the face a tick may draw while the test runs
     settings.gTopMost = 1;
-    // The dialog is modal: close it with its close box as soon as it is up.
-    QTimer::singleShot(0, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    struct WhileUp {
+        bool seen = false;
+        QString modal;
+        std::vector<std::string> calls;
+        bool timeTicking = false, memoTicking = false;
+    } up;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        up.seen = true;
+        up.modal = dialog != nullptr ? dialog->objectName() : QString();
+        up.calls = calls.log;
+        up.timeTicking = strip->TimeTimer().IsActive();
+        up.memoTicking = strip->MemoTimer().IsActive();
+        if (dialog != nullptr) dialog->close();  // its close box
     });
     QTest::mouseClick(strip->windowHandle(), Qt::LeftButton, {}, QPoint(520, 6));  // cmd_Trans
-    // Out of the top-most band while the dialog is up, then back to what the settings say.
-    ASSERT_GE(calls.log.size(), 2u);
-    EXPECT_EQ(calls.log.front(), "SetWindowPos -2 0 0 0 0 3");
-    EXPECT_EQ(calls.log.back(), "SetWindowPos -1 0 0 0 0 3");
+
+    ASSERT_TRUE(up.seen);
+    EXPECT_EQ(up.modal, "frm_Custom");
+    EXPECT_EQ(up.calls, (std::vector<std::string>{"SetWindowPos -2 0 0 0 0 3"}));
+    EXPECT_TRUE(up.timeTicking);
+    EXPECT_TRUE(up.memoTicking);
+    // gAlpha 0: opaque (the attribute call fails on the unlayered strip and is tried once more).
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"SetWindowPos -2 0 0 0 0 3", "SetLayeredWindowAttributes 0 255 2",
+                                                   "SetLayeredWindowAttributes 0 255 2", "GetWindowLongA -20",
+                                                   "SetWindowLongA -20 0", "SetWindowPos -1 0 0 0 0 3"}));
     EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(strip->TimeTimer().IsActive());
+    strip->TimeTimer().Stop();
+    strip->MemoTimer().Stop();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-STRIP_LEFT, STRIP_TOP = 201, 315  # pixels, the design place with no settings file
+STRIP_LEFT, STRIP_TOP = 201, 315  # pixels: where the strip starts without a settings file
 INFO_TIP = "月齢/空きメモリです"
 CLOCK_TIP = "現在時刻/CPU使用率です"
 # Each label's left edge on the screen: the shadow lies 30 twips (2 pixels) right of its panel label.

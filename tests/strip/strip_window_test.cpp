@@ -1,6 +1,8 @@
 // The strip window as designed, and its window handling.
+#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
+#include <utility>
 
 #include "platform/window_calls.h"
 #include "runtime/colour.h"
@@ -50,12 +52,28 @@ TEST_F(StripWindowTest, EveryLabelAsDesigned) {
         EXPECT_EQ(label->geometry(), c.box);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text);
         EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(label->accessibleName(), QString::fromUtf8(c.caption));
         EXPECT_EQ(label->toolTip(), QString::fromUtf8(c.toolTip));
+        // What a screen reader is given: the text as the name, the tool tip as the description.
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(c.caption));
+        EXPECT_EQ(reader->text(QAccessible::Description), QString::fromUtf8(c.toolTip));
         EXPECT_FALSE(label->autoFillBackground());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
         EXPECT_EQ(label->font().pixelSize(), 10);
+    }
+}
+
+// A screen reader reads each panel's current text as its name.
+TEST_F(StripWindowTest, AScreenReaderReadsTheCurrentText) {
+    strip->SetClockText("17:05:32");
+    strip->SetInfoText("空き:1024MB");
+    for (const auto& [name, text] : {std::pair{"lbl_time", "17:05:32"}, std::pair{"lbl_time2", "17:05:32"},
+                                     std::pair{"lbl_aki", "空き:1024MB"}, std::pair{"lbl_aki2", "空き:1024MB"}}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Child(name));
+        ASSERT_NE(reader, nullptr) << name;
+        EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(text)) << name;
     }
 }
 

@@ -28,6 +28,8 @@ TEST(TickTimerTest, EachTickAimsJustPastTheNextMultipleOfTheInterval) {
         {"quarter seconds", 11'005, 11'010, 250, 11'255},
         {"back from quarter seconds to whole ones", 11'255, 11'260, 1000, 12'005},
         {"before the epoch", -1'500, -1'500, 1000, -995},
+        {"clock set back 1 h: aims from now", 3'611'005, 11'006, 1000, 12'005},
+        {"clock set back 30 days: aims from now", 2'592'011'005, 11'006, 1000, 12'005},
     };
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,6 +52,26 @@ TEST(TickTimerTest, TicksComeAfterTheirTargetsAndNeverTwiceInOneStep) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !timer.IsActive(); }, 10'000));
     ASSERT_EQ(fired.size(), 4u);
     for (std::size_t i = 1; i < fired.size(); ++i) EXPECT_GT(fired[i], fired[i - 1]);
+}
+
+// The clock is set back in the first tick; the second must still come at once, not once the old time
+// comes round again (1 h) nor never (30 days, past what an int of milliseconds holds).
+TEST(TickTimerTest, AClockSetBackKeepsTheTicksComing) {
+    for (const std::int64_t back : {std::int64_t{3'600'000}, std::int64_t{30} * 86'400'000}) {
+        SCOPED_TRACE(back);
+        std::int64_t now = back + 10'999;
+        TickTimer timer(1000, nullptr, [&] { return now; });
+        std::vector<std::int64_t> targets;
+        QObject::connect(&timer, &TickTimer::Tick, [&] {
+            targets.push_back(timer.Target());
+            if (targets.size() == 1) now = 11'000;
+            if (targets.size() == 2) timer.Stop();
+        });
+        timer.Start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !timer.IsActive(); }, 3'000));
+        EXPECT_EQ(targets, (std::vector<std::int64_t>{back + 11'005, 11'005}));
+        timer.Stop();
+    }
 }
 
 TEST(TickTimerTest, ANewIntervalBetweenTicksReAimsTheComingTick) {
