@@ -21,30 +21,13 @@ fi
 "${as_user[@]}" test -x "$prefix/bin/orvane" || fail "the strip's user cannot reach $prefix/bin/orvane"
 "${as_user[@]}" test ! -w "$prefix/bin" || fail "the strip's user can write $prefix/bin"
 
-xvfb_pid=
-strip_pid=
-stop_all() {
-  [ -z "$strip_pid" ] || kill "$strip_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  cleanup_work
-}
-trap stop_all EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-export DISPLAY=:$(cat "$work/display")
-[ "$DISPLAY" != ":" ] || fail "Xvfb gave no display number within 10 s"
+start_xvfb
 
 start_strip() { # log file
   "${as_user[@]}" env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
     PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$prefix/bin/orvane" >"$1" 2>&1 &
   strip_pid=$!
+  track_pid "$strip_pid"
   for _ in $(seq 200); do
     kill -0 "$strip_pid" 2>/dev/null || fail "the strip ended before showing its window: $(cat "$1")"
     window=$(xdotool search --onlyvisible --pid "$strip_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && return
@@ -78,14 +61,16 @@ close_with_button() { # log file
   done
   kill -0 "$strip_pid" 2>/dev/null && fail "the strip did not end on its close button: $(cat "$1")"
   wait "$strip_pid" || fail "the strip ended with status $?: $(cat "$1")"
-  strip_pid=
 }
 
 settings=$home/.config/orvane/c_style.ini
 moved_to="400 200"
 
 start_strip "$work/first.log"
-xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
+# Read whole before matching: grep -q stops reading at the first line, and under pipefail the
+# icon's many writes then fail xprop on a closed pipe.
+icon=$(xprop -id "$window" _NET_WM_ICON)
+grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$icon" ||
   fail "the strip's window has no icon (the svg image plug-in or the window icon is missing)"
 xdotool windowmove "$window" $moved_to
 wait_for_position "$moved_to"

@@ -3,35 +3,19 @@
 # settings file, as a tool window (no taskbar button), ticks, follows a drag, and its close button
 # ends it.
 # Usage: strip_on_xvfb.sh PATH/TO/orvane OUTPUT_FOLDER (the screenshots go there).
-set -euo pipefail
+source "$(dirname "$0")/../xvfb_session.sh"
 program=$1
 out=$2
-
-work=$(mktemp -d)
-xvfb_pid=""
-strip_pid=""
-cleanup() {
-  [ -n "$strip_pid" ] && kill "$strip_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A folder of its own without c_style.ini: the program keeps its settings beside itself.
 cp "$program" "$work/orvane"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 export XDG_RUNTIME_DIR="$work"
 
 QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 2>&1 &
 strip_pid=$!
+track_pid "$strip_pid"
 
 window=""
 for _ in $(seq 100); do
@@ -39,7 +23,7 @@ for _ in $(seq 100); do
   [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
   sleep 0.1
 done
-[ -n "$window" ] || { cat "$work/orvane.log" >&2; fail "no strip window"; }
+[ -n "$window" ] || fail "no strip window"
 
 info=$(xwininfo -id "$window")
 geometry=$(echo "$info" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x","y","w","h}')
@@ -83,6 +67,5 @@ xdotool mousemove 749 342 click 1
 for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program"
 wait "$strip_pid" || fail "the program ended with status $?"
-strip_pid=""
 [ -f "$work/c_style.ini" ] || fail "no settings file written at shut-down"
 echo "strip on Xvfb: 1 passed, 0 failed"

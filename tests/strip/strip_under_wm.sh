@@ -5,48 +5,17 @@
 # settings dialog while the strip is shown puts it in the window manager's top band where it stands,
 # and the close button saves the place where the strip really is.
 # Usage: strip_under_wm.sh PATH/TO/orvane
-set -euo pipefail
+source "$(dirname "$0")/../xvfb_session.sh"
 program=$1
-
-work=$(mktemp -d)
-pids=()  # processes started here, stopped last first
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do echo "--- $log" >&2; tail -20 "$log" >&2; done
-  exit 1
-}
-# Runs the command until it succeeds, for at most `seconds`.
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
 
 command -v openbox >/dev/null || fail "no openbox (scripts/install-deps.sh installs it)"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 # The window manager and the strip keep whatever they write in here.
 export HOME="$work" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+track_pid $!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_for 10 wm_running || fail "openbox did not start"
 
@@ -54,7 +23,7 @@ wait_for 10 wm_running || fail "openbox did not start"
 cp "$program" "$work/orvane"
 QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 2>&1 &
 strip_pid=$!
-pids+=($strip_pid)
+track_pid "$strip_pid"
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 find_window() {  # title: the strip's viewable window of exactly that title

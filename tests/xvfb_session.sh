@@ -1,0 +1,77 @@
+# Sourced by the shell tests that drive the real programs: a work folder of their own, removed at
+# the end with every process they started, however they end; fail() that shows the logs there;
+# wait_for(); and an X server of their own.
+set -euo pipefail
+
+work=$(mktemp -d)
+# Started here, stopped last first so that no client outlives its server: a pid, or -PGID for a
+# process group (a leader with whatever it starts).
+session_started=()
+
+track_pid() { session_started+=("$1"); }
+track_group() { session_started+=("-$1"); }
+
+# Once this shell has reaped a process its number may go to another one (numbers wrap soon on a
+# busy machine), so only processes that are still children of this shell are stopped by number.
+is_child() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
+group_gone() { ! kill -0 -- "-$1" 2>/dev/null; }
+
+session_cleanup() {
+  local i started
+  for ((i = ${#session_started[@]} - 1; i >= 0; i--)); do
+    started=${session_started[i]}
+    if [ "${started:0:1}" = - ]; then
+      kill -- "$started" 2>/dev/null || true
+      wait "${started#-}" 2>/dev/null || true
+      wait_for 5 group_gone "${started#-}" || true
+    elif is_child "$started"; then
+      kill "$started" 2>/dev/null || true
+      wait "$started" 2>/dev/null || true
+    fi
+  done
+  # Root may own a folder a test made read-only; give the write bits back before removing it all.
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap session_cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  local log
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -f "$log" ] || continue
+    echo "--- $log" >&2
+    tail -20 "$log" >&2
+  done
+  exit 1
+}
+
+# Runs the command until it succeeds, for at most `seconds`.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Starts an X server and exports its DISPLAY. The server takes the first free display itself and
+# writes its number to fd 3, so tests run side by side never share one. Without -noreset it starts
+# over whenever its last client leaves, and a program connecting meanwhile is turned away.
+start_xvfb() {
+  local pid deadline=$((SECONDS + 10))
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  pid=$!
+  track_pid "$pid"
+  until grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; do
+    kill -0 "$pid" 2>/dev/null || fail "Xvfb did not start"
+    [ $SECONDS -lt $deadline ] || fail "Xvfb gave no display number within 10 s"
+    sleep 0.1
+  done
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+}
