@@ -14,7 +14,8 @@ track_group() { session_started+=("-$1"); }
 # Once this shell has reaped a process its number may go to another one (numbers wrap soon on a
 # busy machine), so only processes that are still children of this shell are stopped by number.
 is_child() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
-group_gone() { ! kill -0 -- "-$1" 2>/dev/null; }
+# Dead members may linger a while as zombies of init; only the living ones count.
+group_gone() { ! ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
 
 session_cleanup() {
   local i started

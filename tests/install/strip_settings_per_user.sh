@@ -54,7 +54,8 @@ wait_for_position() { # "X Y"
 close_with_button() { # log file
   local x y
   read -r x y <<<"$(position)"
-  xdotool mousemove --sync $((x + 526 + 3)) $((y + 1 + 5)) click 1
+  # No --sync: the second close finds the pointer already there, and --sync would wait for a move.
+  xdotool mousemove $((x + 526 + 3)) $((y + 1 + 5)) click 1
   for _ in $(seq 100); do
     kill -0 "$strip_pid" 2>/dev/null || break
     sleep 0.1
