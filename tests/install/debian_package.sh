@@ -1,5 +1,6 @@
 # cpack -G DEB: the package holds the files that cmake --install puts under a prefix, installed
 # under /usr, and depends on the Debian packages the programs need at run time.
+set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/install_common.sh"
 cpack=$4
 

@@ -1,5 +1,6 @@
 # Sourced by the install tests. Arguments of every test: the build folder, the list of files an
 # install holds (relative to the prefix) and the cmake program.
+set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_session.sh"
 build_dir=$1
 expected_list=$2

@@ -1,6 +1,7 @@
 # cmake --install into a temporary prefix: every file is there and nothing else, the menu entry
 # is valid and points at what was installed, the manual page renders cleanly, and the installed
 # calendar command runs.
+set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/install_common.sh"
 
 prefix=$work/prefix

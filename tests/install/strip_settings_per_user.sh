@@ -1,6 +1,7 @@
 # The installed strip, started from a bin folder its user cannot write, on a real X server: it
 # carries the program icon, closing it with its close button writes c_style.ini into the per-user
 # folder, and the next start brings it back where it was moved to.
+set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/install_common.sh"
 
 prefix=$work/prefix

@@ -3,6 +3,7 @@
 # settings file, as a tool window (no taskbar button), ticks, follows a drag, and its close button
 # ends it.
 # Usage: strip_on_xvfb.sh PATH/TO/orvane OUTPUT_FOLDER (the screenshots go there).
+set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
 program=$1
 out=$2

@@ -4,6 +4,7 @@
 # CPU mode and back (strip_screen_reader.py does the reading and clicking).
 # Usage: strip_screen_reader.sh PATH/TO/orvane
 here=$(cd "$(dirname "$0")" && pwd)
+set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$here/../xvfb_session.sh"
 program=$1
 chmod 700 "$work"

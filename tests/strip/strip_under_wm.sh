@@ -5,6 +5,7 @@
 # settings dialog while the strip is shown puts it in the window manager's top band where it stands,
 # and the close button saves the place where the strip really is.
 # Usage: strip_under_wm.sh PATH/TO/orvane
+set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
 program=$1
 
