@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "platform/dyn_data_registry.h"
+#include "platform/cpu_load.h"
+#include "platform/qt_window_system.h"
 #include "platform/system_status.h"
-#include "platform/window_calls.h"
 #include "probes/memory_probe.h"
 #include "probes/utc_clock.h"
 #include "runtime/clock.h"
@@ -25,16 +25,16 @@ int main(int argc, char** argv) {
 
     orvane::SystemClock clock;
     orvane::RandomSource random;
-    orvane::QtWindowCalls windowCalls;
-    orvane::DynDataRegistry registry;
+    orvane::QtWindowSystem windowSystem;
+    orvane::CpuLoad cpu;
     orvane::MeminfoProbe memory;
     orvane::SystemUtcClock utc;
     orvane::SystemStatus system(memory, utc);
     orvane::SettingsValues settings;
     const orvane::StripServices services = {clock,
                                             random,
-                                            windowCalls,
-                                            registry,
+                                            windowSystem,
+                                            cpu,
                                             system,
                                             settings,
                                             orvane::SettingsFilePath(orvane::CurrentSettingsPlaces()),

@@ -27,7 +27,7 @@ public:
     virtual void SetStripLeft(float twips) = 0;
     virtual void SetStripTop(float twips) = 0;
 
-    // The window operations. ApplyTopMost(0) is SetWindowPos with HWND_NOTOPMOST.
+    // The window operations. ApplyTopMost(0) puts the strip back in the normal band.
     virtual void ApplyAlpha(std::int16_t alpha) = 0;
     virtual void ClearWindowAlpha() = 0;
     virtual void ApplyShadows(std::int16_t flag) = 0;

@@ -4,35 +4,11 @@
 
 namespace orvane {
 
-void OpenCpuCounter(CpuCounter& counter, DynDataRegistry& registry) {
-    registry.RegOpenKeyA(HKEY_DYN_DATA, "PerfStats\\StartSrv", &counter.hStartSrv);
-    registry.RegOpenKeyA(HKEY_DYN_DATA, "PerfStats\\StartStat", &counter.hStartStat);
-    // With RegDataSize still 0 the first query fails and only learns the size the second one uses;
-    // the data of both is never looked at.
-    DWORD buffer = 0;
-    DWORD type = 0;
-    registry.RegQueryValueExA(counter.hStartSrv, "KERNEL", nullptr, &type, reinterpret_cast<BYTE*>(&buffer),
-                              &counter.RegDataSize);
-    type = 0;
-    registry.RegQueryValueExA(counter.hStartStat, "KERNEL\\CPUUsage", nullptr, &type,
-                              reinterpret_cast<BYTE*>(&buffer), &counter.RegDataSize);
-    registry.RegOpenKeyA(HKEY_DYN_DATA, "PerfStats\\StatData", &counter.hStatData);
-}
+void OpenCpuCounter(CpuLoad& cpu) { cpu.Start(); }
 
-std::int16_t ReadCpuUsage(CpuCounter& counter, DynDataRegistry& registry) {
-    DWORD buffer = 0;
-    DWORD type = 0;
-    // A failed query leaves the buffer at 0, and so the reading.
-    registry.RegQueryValueExA(counter.hStatData, "KERNEL\\CPUUsage", nullptr, &type,
-                              reinterpret_cast<BYTE*>(&buffer), &counter.RegDataSize);
-    return static_cast<std::int16_t>(buffer & 0xFFFFu);
-}
+std::int16_t ReadCpuUsage(CpuLoad& cpu) { return static_cast<std::int16_t>(cpu.CpuLoadPercent()); }
 
-void CloseCpuCounter(const CpuCounter& counter, DynDataRegistry& registry) {
-    registry.RegCloseKey(counter.hStatData);
-    registry.RegCloseKey(counter.hStartStat);
-    registry.RegCloseKey(counter.hStartSrv);
-}
+void CloseCpuCounter(CpuLoad& cpu) { cpu.Stop(); }
 
 std::string CpuUsageText(std::int32_t cpuValue, const DisplayLocale& locale) {
     return "CPU使用率  " + FormatNumber(cpuValue, "000", locale) + "  %";

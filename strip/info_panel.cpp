@@ -21,13 +21,12 @@ std::string LastTimeText(const Clock& clock, const SystemStatus& system, const D
     const CivilDateTime local = ToCivil(TimeOfDay(clock));
     // A second of 60 carries into the minute: at 10:20:00 the time left is 13:40:00.
     const double left = TimeFromParts(23 - local.hour, 59 - local.minute, 60 - local.second);
-    SYSTEMTIME utc;
-    system.GetSystemTime(&utc);
+    const CivilDateTime utc = system.UtcNow();
     // Only the time left follows the locale's separators; the UTC part keeps plain ones.
-    return "LastTime " + FormatDate(left, "hh:mm:ss", locale) + " GMT " + FormatNumber(utc.wYear, "0000", locale) +
-           "/" + FormatNumber(utc.wMonth, "00", locale) + "/" + FormatNumber(utc.wDay, "00", locale) + " " +
-           FormatNumber(utc.wHour, "00", locale) + ":" + FormatNumber(utc.wMinute, "00", locale) + ":" +
-           FormatNumber(utc.wSecond, "00", locale);
+    return "LastTime " + FormatDate(left, "hh:mm:ss", locale) + " GMT " + FormatNumber(utc.year, "0000", locale) +
+           "/" + FormatNumber(utc.month, "00", locale) + "/" + FormatNumber(utc.day, "00", locale) + " " +
+           FormatNumber(utc.hour, "00", locale) + ":" + FormatNumber(utc.minute, "00", locale) + ":" +
+           FormatNumber(utc.second, "00", locale);
 }
 
 std::int64_t MemoryBarEnd(std::int64_t memoryLoad) {

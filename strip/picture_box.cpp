@@ -87,7 +87,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit Pressed(event->button());
+    emit Pressed(event->globalPosition().toPoint(), mapTo(window(), event->position().toPoint()));
 }
 
 // Qt delivers the second press of a double-click as this event only, so it starts no drag.

@@ -38,7 +38,8 @@ public:
     void PaintLines(QPainter& painter, bool overLabels) const;
 
 signals:
-    void Pressed(Qt::MouseButton button);
+    // A press on the box: the pointer on the screen and its point in the strip window.
+    void Pressed(QPoint pointer, QPoint pointInWindow);
     void DoubleClicked();
 
 protected:

@@ -7,7 +7,6 @@
 
 #include "platform/system_status.h"
 #include "runtime/loose_value.h"
-#include "strip/cpu_counter.h"
 
 namespace orvane {
 
@@ -27,8 +26,7 @@ struct StripRecord {
     double MoonDayCount = 0;
     double MoonAgeValue = 0;
     std::string MoonPhaseText;
-    MEMORYSTATUS MemStatus;               // the last memory status
-    CpuCounter Cpu;                       // hStatData, hStartStat, hStartSrv and RegDataSize
+    MemoryStatus MemStatus;               // the last memory status
 };
 
 }  // namespace orvane

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-#include "platform/dyn_data_registry.h"
+#include "platform/cpu_load.h"
 #include "platform/system_status.h"
-#include "platform/window_calls.h"
+#include "platform/window_system.h"
 #include "runtime/clock.h"
 #include "runtime/display_locale.h"
 #include "runtime/random.h"
@@ -16,9 +16,9 @@ namespace orvane {
 struct StripServices {
     const Clock& clock;
     RandomSource& random;
-    WindowCalls& windowCalls;
-    DynDataRegistry& registry;  // the CPU statistic
-    SystemStatus& system;       // memory status and UTC time
+    WindowSystem& windowSystem;
+    CpuLoad& cpu;
+    SystemStatus& system;  // memory status and UTC time
     SettingsValues& settings;
     QString settingsFile;       // the path of c_style.ini
     DisplayLocale locale;

@@ -59,10 +59,10 @@ StripWindow::StripWindow(const StripServices& services, QWidget* parent)
     create();
 }
 
-HWND StripWindow::Handle() const { return windowHandle(); }
+QWindow* StripWindow::Handle() const { return windowHandle(); }
 
 void StripWindow::Load() {
-    OpenCpuCounter(record_.Cpu, services_.registry);
+    OpenCpuCounter(services_.cpu);
     services_.settings.gShadow = 1;
     services_.settings.gTopMost = 0;
     // The recovery point: whatever fails while the file is read and applied, the steps done stay
@@ -86,7 +86,7 @@ void StripWindow::ShutDown() {
         SaveSettings(services_.settingsFile, state, services_.settings);
     } catch (...) {
     }
-    CloseCpuCounter(record_.Cpu, services_.registry);
+    CloseCpuCounter(services_.cpu);
     timeTimer_.Stop();
     memoTimer_.Stop();
     close();
@@ -103,7 +103,7 @@ void StripWindow::TickTime() {
     const Clock& clock = services_.clock;
     if (record_.CpuMode != 0) {
         timeTimer_.SetInterval(250);
-        record_.CpuValue = ReadCpuUsage(record_.Cpu, services_.registry);
+        record_.CpuValue = ReadCpuUsage(services_.cpu);
         SetClockText(CpuUsageText(record_.CpuValue, services_.locale));
         SetTimeBarEnd(static_cast<float>(CpuBarEnd(record_.CpuValue)));
     } else {
@@ -115,7 +115,7 @@ void StripWindow::TickTime() {
             return;
         }
         if (services_.settings.gMiniSize != 0) {
-            SetClockText(MiniClockLine(Now(clock), record_.MemStatus.dwAvailPhys, services_.locale));
+            SetClockText(MiniClockLine(Now(clock), record_.MemStatus.availableBytes, services_.locale));
         } else {
             SetClockText(DateLineText(clock, services_.locale));
         }
@@ -131,10 +131,10 @@ void StripWindow::TickTime() {
 
 void StripWindow::TickMemo() {
     const Clock& clock = services_.clock;
-    services_.system.GlobalMemoryStatus(&record_.MemStatus);
+    record_.MemStatus = services_.system.ReadMemoryStatus();
     switch (record_.InfoMode) {
         case 0:
-            SetInfoText(FreeMemoryText(record_.MemStatus.dwAvailPhys));
+            SetInfoText(FreeMemoryText(record_.MemStatus.availableBytes));
             break;
         case 1: {
             const MoonAgeSimpleReading reading = MoonAgeSimpleCaption(Now(clock));
@@ -161,7 +161,7 @@ void StripWindow::TickMemo() {
             SetInfoText(LastTimeText(clock, services_.system, services_.locale));
             break;
     }
-    SetMemoBarEnd(static_cast<float>(MemoryBarEnd(record_.MemStatus.dwMemoryLoad)));
+    SetMemoBarEnd(static_cast<float>(MemoryBarEnd(record_.MemStatus.loadPercent)));
 }
 
 void StripWindow::ApplyGradient() { ColourLines(StartUpLineSet(record_)); }
@@ -178,9 +178,8 @@ void StripWindow::CycleTheme() {
     ColourLines(theme.lines);
 }
 
-void StripWindow::StartDrag() {
-    services_.windowCalls.ReleaseCapture();
-    services_.windowCalls.SendMessageA(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+void StripWindow::StartDrag(QPoint pointer, QPoint pointInWindow) {
+    services_.windowSystem.BeginMove(Handle(), MovePress{pointer, pointer - pointInWindow});
 }
 
 void StripWindow::ToggleCpuMode() { record_.CpuMode = record_.CpuMode == 0 ? 1 : 0; }
@@ -222,10 +221,10 @@ void StripWindow::SetStripLeft(float twips) { move(TwipsToPixels(twips), y()); }
 void StripWindow::SetStripTop(float twips) { move(x(), TwipsToPixels(twips)); }
 
 void StripWindow::ApplyAlpha(std::int16_t alpha) {
-    SetWindowAlpha(services_.windowCalls, Handle(), ToByte(alpha));
+    SetWindowAlpha(services_.windowSystem, Handle(), ToByte(alpha));
 }
 
-void StripWindow::ClearWindowAlpha() { orvane::ClearWindowAlpha(services_.windowCalls, Handle()); }
+void StripWindow::ClearWindowAlpha() { orvane::ClearWindowAlpha(services_.windowSystem, Handle()); }
 
 void StripWindow::ApplyShadows(std::int16_t flag) {
     const bool shown = flag != 0;
@@ -243,8 +242,7 @@ void StripWindow::ApplyMiniSize(std::int16_t flag) {
 }
 
 void StripWindow::ApplyTopMost(std::int16_t flag) {
-    services_.windowCalls.SetWindowPos(Handle(), flag == 1 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                                       SWP_NOMOVE | SWP_NOSIZE);
+    services_.windowSystem.SetStaysOnTop(Handle(), flag == 1);
 }
 
 }  // namespace orvane

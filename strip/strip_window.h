@@ -34,7 +34,7 @@ public:
     void TickMemo();
 
     StripRecord& Record() { return record_; }
-    HWND Handle() const;
+    QWindow* Handle() const;
     TickTimer& TimeTimer() { return timeTimer_; }
     TickTimer& MemoTimer() { return memoTimer_; }
     const PictureBox& Picture() const { return *picture_; }
@@ -70,7 +70,7 @@ public:
 
 private:
     void CycleTheme();
-    void StartDrag();
+    void StartDrag(QPoint pointer, QPoint pointInWindow);
     void ToggleCpuMode();
     void StepInfoMode();
     void ColourLines(LineSet set);

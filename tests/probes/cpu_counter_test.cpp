@@ -12,42 +12,30 @@ namespace orvane {
 namespace {
 
 TEST(CpuCounterTest, OpeningStartsTheStatisticThatReadingsMeasure) {
-    DynDataRegistry registry{CpuLoadSampler(Script({kBase, kQuarterBusy}))};
-    CpuCounter counter;
-    OpenCpuCounter(counter, registry);
-
-    EXPECT_NE(counter.hStartSrv, 0);
-    EXPECT_NE(counter.hStartStat, 0);
-    EXPECT_NE(counter.hStatData, 0);
-    // The first query only learnt the size; had the second not read with it, nothing would have started.
-    EXPECT_EQ(counter.RegDataSize, 4u);
-    EXPECT_EQ(ReadCpuUsage(counter, registry), 25);
-    EXPECT_EQ(ReadCpuUsage(counter, registry), 0) << "no time passed since the previous reading";
+    CpuLoad cpu{CpuLoadSampler(Script({kBase, kQuarterBusy}))};
+    OpenCpuCounter(cpu);
+    EXPECT_EQ(ReadCpuUsage(cpu), 25);
+    EXPECT_EQ(ReadCpuUsage(cpu), 0) << "no time passed since the previous reading";
 }
 
 TEST(CpuCounterTest, ReadsZeroWhenProcStatCannotBeRead) {
-    DynDataRegistry registry{CpuLoadSampler(Script({std::nullopt}))};
-    CpuCounter counter;
-    OpenCpuCounter(counter, registry);
-    EXPECT_EQ(ReadCpuUsage(counter, registry), 0);
+    CpuLoad cpu{CpuLoadSampler(Script({std::nullopt}))};
+    OpenCpuCounter(cpu);
+    EXPECT_EQ(ReadCpuUsage(cpu), 0);
 }
 
 TEST(CpuCounterTest, ANeverOpenedCounterReadsZeroAndClosesQuietly) {
-    DynDataRegistry registry{CpuLoadSampler(Script({kBase, kQuarterBusy}))};
-    CpuCounter counter;
-    EXPECT_EQ(ReadCpuUsage(counter, registry), 0);
-    CloseCpuCounter(counter, registry);
+    CpuLoad cpu{CpuLoadSampler(Script({kBase, kQuarterBusy}))};
+    EXPECT_EQ(ReadCpuUsage(cpu), 0);
+    CloseCpuCounter(cpu);
+    EXPECT_EQ(ReadCpuUsage(cpu), 0);
 }
 
-TEST(CpuCounterTest, ClosingReleasesAllThreeKeys) {
-    DynDataRegistry registry{CpuLoadSampler(Script({kBase, kQuarterBusy}))};
-    CpuCounter counter;
-    OpenCpuCounter(counter, registry);
-    CloseCpuCounter(counter, registry);
-    for (HKEY key : {counter.hStartSrv, counter.hStartStat, counter.hStatData}) {
-        EXPECT_EQ(registry.RegCloseKey(key), ERROR_INVALID_HANDLE) << "key " << key << " was still open";
-    }
-    EXPECT_EQ(ReadCpuUsage(counter, registry), 0);
+TEST(CpuCounterTest, AClosedCounterReadsZero) {
+    CpuLoad cpu{CpuLoadSampler(Script({kBase, kQuarterBusy}))};
+    OpenCpuCounter(cpu);
+    CloseCpuCounter(cpu);
+    EXPECT_EQ(ReadCpuUsage(cpu), 0);
 }
 
 struct CpuPanelCase {

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dyn_data_registry.h"
 #include "probes/memory_probe.h"
 #include "strip/cpu_counter.h"
 
@@ -26,9 +25,8 @@ TEST(RealMachineTest, MeminfoParses) {
 }
 
 TEST(RealMachineTest, CpuMeterReadsLoadWhileEveryCoreSpins) {
-    DynDataRegistry registry;
-    CpuCounter counter;
-    OpenCpuCounter(counter, registry);
+    CpuLoad cpu;
+    OpenCpuCounter(cpu);
 
     std::atomic<bool> stop{false};
     std::vector<std::thread> spinners;
@@ -39,10 +37,10 @@ TEST(RealMachineTest, CpuMeterReadsLoadWhileEveryCoreSpins) {
         });
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const std::int16_t reading = ReadCpuUsage(counter, registry);
+    const std::int16_t reading = ReadCpuUsage(cpu);
     stop = true;
     for (auto& spinner : spinners) spinner.join();
-    CloseCpuCounter(counter, registry);
+    CloseCpuCounter(cpu);
 
     EXPECT_GT(reading, 0);
     EXPECT_LE(reading, 100);

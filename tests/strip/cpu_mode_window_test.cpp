@@ -1,4 +1,4 @@
-// The clock panel's CPU mode on the strip, over the registry stand-in fed from a /proc/stat that the
+// The clock panel's CPU mode on the strip, over a processor load fed from a /proc/stat that the
 // test writes.
 #include <QFile>
 #include <optional>
@@ -19,7 +19,7 @@ std::string ProcStat(std::uint64_t busy, std::uint64_t idle) {
 class CpuModeTest : public StripFixture {
 protected:
     CpuModeTest() {
-        registry = DynDataRegistry(CpuLoadSampler([this] {
+        cpu = CpuLoad(CpuLoadSampler([this] {
             ++statReads;
             return std::optional<std::string>(procStat);
         }));
@@ -43,14 +43,6 @@ protected:
         QFile file(SettingsFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(line);
-    }
-
-    // Whether the key is open, asked with no room so that the statistic is not read.
-    bool IsOpen(HKEY key, const char* value) {
-        DWORD buffer = 0;
-        DWORD size = 0;
-        return registry.RegQueryValueExA(key, value, nullptr, nullptr, reinterpret_cast<BYTE*>(&buffer), &size) ==
-               ERROR_MORE_DATA;
     }
 
     std::string procStat = ProcStat(0, 0);
@@ -149,12 +141,8 @@ TEST_F(CpuModeTest, SwitchedOffInMiniSizeTheCompactLineReturns) {
 TEST_F(CpuModeTest, TheCounterIsOpenedAtStartUpAndClosedAtShutDownOnly) {
     EXPECT_EQ(statReads, 0);
     Load();
-    const CpuCounter opened = strip->Record().Cpu;
     EXPECT_EQ(statReads, 1);  // starting the statistic takes its base
-    EXPECT_EQ(opened.RegDataSize, 4u);
-    EXPECT_TRUE(IsOpen(opened.hStartSrv, "KERNEL"));
-    EXPECT_TRUE(IsOpen(opened.hStartStat, "KERNEL\\CPUUsage"));
-    EXPECT_TRUE(IsOpen(opened.hStatData, "KERNEL\\CPUUsage"));
+    EXPECT_TRUE(cpu.Started());
 
     // Ticks in both modes, the switch both ways, the other panel and the sizes open and close nothing.
     Show();
@@ -171,17 +159,10 @@ TEST_F(CpuModeTest, TheCounterIsOpenedAtStartUpAndClosedAtShutDownOnly) {
     QTest::mouseDClick(strip->windowHandle(), Qt::LeftButton, {}, QPoint(300, 5));
     strip->TickMemo();
     EXPECT_EQ(statReads, 4);
-    EXPECT_EQ(strip->Record().Cpu.hStartSrv, opened.hStartSrv);
-    EXPECT_EQ(strip->Record().Cpu.hStartStat, opened.hStartStat);
-    EXPECT_EQ(strip->Record().Cpu.hStatData, opened.hStatData);
-    EXPECT_TRUE(IsOpen(opened.hStartSrv, "KERNEL"));
-    EXPECT_TRUE(IsOpen(opened.hStartStat, "KERNEL\\CPUUsage"));
-    EXPECT_TRUE(IsOpen(opened.hStatData, "KERNEL\\CPUUsage"));
+    EXPECT_TRUE(cpu.Started());
 
     strip->ShutDown();
-    EXPECT_FALSE(IsOpen(opened.hStartSrv, "KERNEL"));
-    EXPECT_FALSE(IsOpen(opened.hStartStat, "KERNEL\\CPUUsage"));
-    EXPECT_FALSE(IsOpen(opened.hStatData, "KERNEL\\CPUUsage"));
+    EXPECT_FALSE(cpu.Started());
     EXPECT_EQ(statReads, 4);
 }
 

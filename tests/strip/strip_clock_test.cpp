@@ -106,7 +106,7 @@ TEST_F(ClockTickTest, AChimeRightAfterStartUpShowsTheStartUpPick) {
 TEST_F(ClockTickTest, MiniSizeShowsTheCompactLineExceptDuringTheChime) {
     Load();
     settings.gMiniSize = 2;  // any value but 0 takes the compact line, though only 1 narrows the strip
-    strip->Record().MemStatus.dwAvailPhys = 536870912;
+    strip->Record().MemStatus.availableBytes = 536870912;
     TickAt(17, 5, 30);
     ExpectClockText("06/17 水 17:05 M:23.1 O:05/25 F: 512M");
     ExpectBarEnd(static_cast<float>(120 + 30 * (2760.0 / 62)));
@@ -162,7 +162,7 @@ TEST_F(MemoTickTest, EveryModeWritesBothLabelsAndTheBarFollowsTheMemoryLoad) {
         EXPECT_EQ(Text("lbl_aki2"), Text("lbl_aki"));
         EXPECT_NE(strip->Record().MoonAgeValue, 0);
     }
-    EXPECT_EQ(strip->Record().MemStatus.dwAvailPhys, 123456789);
+    EXPECT_EQ(strip->Record().MemStatus.availableBytes, 123456789);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A strip window over fakes: a set clock, scripted random draws, recorded window calls, no CPU
+// A strip window over fakes: a set clock, scripted random draws, a recording window system, no CPU
 // statistic, set memory figures and a settings file in a folder of its own.
 #pragma once
 
@@ -11,20 +11,20 @@
 
 #include "runtime/date_value.h"
 #include "strip/strip_window.h"
-#include "tests/platform/fake_window_calls.h"
+#include "tests/platform/fake_window_system.h"
 #include "tests/strip/strip_fakes.h"
 
 namespace orvane::testing {
 
 class StripFixture : public ::testing::Test {
 protected:
-    StripFixture() : registry(CpuLoadSampler([] { return std::optional<std::string>(); })), system(memory, utc) {
+    StripFixture() : cpu(CpuLoadSampler([] { return std::optional<std::string>(); })), system(memory, utc) {
         clock.now = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
         strip = MakeStrip(DisplayLocale{"ja_JP"});
     }
 
     std::unique_ptr<StripWindow> MakeStrip(DisplayLocale locale) {
-        return std::make_unique<StripWindow>(StripServices{clock, random, calls, registry, system, settings,
+        return std::make_unique<StripWindow>(StripServices{clock, random, windows, cpu, system, settings,
                                                            SettingsFile(), std::move(locale)});
     }
 
@@ -37,7 +37,7 @@ protected:
         strip->Load();
         strip->TimeTimer().Stop();
         strip->MemoTimer().Stop();
-        calls.log.clear();
+        windows.log.clear();
     }
 
     void Show() {
@@ -54,8 +54,8 @@ protected:
     QTemporaryDir folder;
     FakeClock clock;
     ScriptedRandom random;
-    FakeWindowCalls calls;
-    DynDataRegistry registry;
+    FakeWindowSystem windows;
+    CpuLoad cpu;
     FakeMemoryProbe memory;
     FakeUtcClock utc;
     SystemStatus system;

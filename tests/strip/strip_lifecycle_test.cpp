@@ -42,13 +42,13 @@ TEST_F(LifecycleTest, AFirstRunKeepsTheDesignAndStillFillsTheFaces) {
     EXPECT_EQ(strip->geometry(), QRect(201, 315, 534, 13));
     EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
     ExpectDesignGradient();
-    EXPECT_TRUE(calls.log.empty());
+    EXPECT_TRUE(windows.log.empty());
     EXPECT_EQ(settings.gShadow, 1);
     EXPECT_EQ(settings.gTopMost, 0);
     EXPECT_TRUE(Child("lbl_time2")->isVisibleTo(strip.get()));
     EXPECT_EQ(strip->Record().Kaomoji[11], "Σ(´ﾛ｀ノ)ノ");
     EXPECT_EQ(strip->Record().KaomojiIndex, 1);
-    EXPECT_NE(strip->Record().Cpu.hStatData, 0);  // the counter is open
+    EXPECT_TRUE(cpu.Started());  // the counter is open
 }
 
 TEST_F(LifecycleTest, ASettingsFileAppliedWholeDerivesTheGradient) {
@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, ASettingsFileAppliedWholeDerivesTheGradient) {
     EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(47, 210, 101));
     EXPECT_EQ(strip->Record().InfoMode, 3);
     EXPECT_EQ(strip->Record().CpuMode, 1);
-    EXPECT_EQ(calls.styles[strip->Handle()], WS_EX_LAYERED);
+    EXPECT_EQ(windows.opacity[strip->Handle()], 200);
     EXPECT_EQ(settings.gAlpha, 200);
     EXPECT_EQ(settings.gTopMost, 1);
 }
@@ -85,41 +85,37 @@ TEST_F(LifecycleTest, AColourThatBreaksTheGradientIsCaughtAtTheRecoveryPoint) {
     EXPECT_EQ(strip->Record().Kaomoji[1], "ヽ(´ー｀)ノ");
 }
 
-// Records whether the settings file exists at the moment the strip loses its layered style.
-class OrderedCalls : public testing::FakeWindowCalls {
+// Records whether the settings file exists at the moment the strip becomes opaque.
+class OrderedWindows : public testing::FakeWindowSystem {
 public:
     QString file;
-    bool fileExistedAtStyleWrite = true;
-    LONG SetWindowLongA(HWND window, int index, LONG newLong) override {
-        fileExistedAtStyleWrite = QFile::exists(file);
-        return FakeWindowCalls::SetWindowLongA(window, index, newLong);
+    bool fileExistedAtClear = true;
+    bool ClearOpacity(QWindow* window) override {
+        fileExistedAtClear = QFile::exists(file);
+        return FakeWindowSystem::ClearOpacity(window);
     }
 };
 
 TEST_F(LifecycleTest, ShutDownMakesTheStripOpaqueThenSavesClosesTheCounterAndTheWindow) {
-    OrderedCalls ordered;
+    OrderedWindows ordered;
     ordered.file = SettingsFile();
     StripWindow window(
-        StripServices{clock, random, ordered, registry, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
+        StripServices{clock, random, ordered, cpu, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
     random.draws = {0.5};
     window.Load();
     settings.gAlpha = 180;
     window.ApplyAlpha(180);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const HKEY statData = window.Record().Cpu.hStatData;
+    ASSERT_TRUE(cpu.Started());
 
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(528, 6));  // cmd_Action
 
-    EXPECT_FALSE(ordered.fileExistedAtStyleWrite);
-    EXPECT_EQ(ordered.styles[window.Handle()], 0);
-    EXPECT_EQ(ordered.log[ordered.log.size() - 3], "SetLayeredWindowAttributes 0 255 2");
+    EXPECT_FALSE(ordered.fileExistedAtClear);
+    EXPECT_FALSE(ordered.IsTranslucent(window.Handle()));
+    EXPECT_EQ(ordered.log.back(), "ClearOpacity");
     EXPECT_EQ(SettingsWritten(), "0,128,0,0,4725,3015,0,180,1,0,0\r\n");  // the alpha is saved all the same
-    DWORD buffer = 0;
-    DWORD size = sizeof buffer;
-    EXPECT_EQ(registry.RegQueryValueExA(statData, "KERNEL\\CPUUsage", nullptr, nullptr,
-                                        reinterpret_cast<BYTE*>(&buffer), &size),
-              ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(cpu.Started());  // the counter is closed
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.TimeTimer().IsActive());
 }
@@ -151,7 +147,7 @@ TEST_F(LifecycleTest, TheSettingsButtonRunsTheSettingsFlow) {
         QWidget* dialog = QApplication::activeModalWidget();
         up.seen = true;
         up.modal = dialog != nullptr ? dialog->objectName() : QString();
-        up.calls = calls.log;
+        up.calls = windows.log;
         up.timeTicking = strip->TimeTimer().IsActive();
         up.memoTicking = strip->MemoTimer().IsActive();
         if (dialog != nullptr) dialog->close();  // its close box
@@ -160,13 +156,11 @@ TEST_F(LifecycleTest, TheSettingsButtonRunsTheSettingsFlow) {
 
     ASSERT_TRUE(up.seen);
     EXPECT_EQ(up.modal, "frm_Custom");
-    EXPECT_EQ(up.calls, (std::vector<std::string>{"SetWindowPos -2 0 0 0 0 3"}));
+    EXPECT_EQ(up.calls, (std::vector<std::string>{"SetStaysOnTop 0"}));
     EXPECT_TRUE(up.timeTicking);
     EXPECT_TRUE(up.memoTicking);
-    // gAlpha 0: opaque (the attribute call fails on the unlayered strip and is tried once more).
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"SetWindowPos -2 0 0 0 0 3", "SetLayeredWindowAttributes 0 255 2",
-                                                   "SetLayeredWindowAttributes 0 255 2", "GetWindowLongA -20",
-                                                   "SetWindowLongA -20 0", "SetWindowPos -1 0 0 0 0 3"}));
+    // gAlpha 0: opaque.
+    EXPECT_EQ(windows.log, (std::vector<std::string>{"SetStaysOnTop 0", "ClearOpacity", "SetStaysOnTop 1"}));
     EXPECT_TRUE(strip->isVisible());
     EXPECT_TRUE(strip->TimeTimer().IsActive());
     strip->TimeTimer().Stop();

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <utility>
 
-#include "platform/window_calls.h"
+#include "platform/qt_window_system.h"
 #include "runtime/colour.h"
 #include "runtime/conversions.h"
 #include "tests/strip/strip_fixture.h"
@@ -172,20 +172,19 @@ TEST_F(StripWindowTest, MiniSizeChangesOnlyTheWidthAndTheButtons) {
 
 TEST_F(StripWindowTest, TopMostOnlyForExactlyOne) {
     for (std::int16_t flag : {1, 0, -1, 2}) strip->ApplyTopMost(flag);
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"SetWindowPos -1 0 0 0 0 3", "SetWindowPos -2 0 0 0 0 3",
-                                                    "SetWindowPos -2 0 0 0 0 3", "SetWindowPos -2 0 0 0 0 3"}));
+    EXPECT_EQ(windows.log, (std::vector<std::string>{"SetStaysOnTop 1", "SetStaysOnTop 0", "SetStaysOnTop 0",
+                                                      "SetStaysOnTop 0"}));
 }
 
-TEST_F(StripWindowTest, AlphaLayersTheStripAndRefusesWhatIsNoByte) {
+TEST_F(StripWindowTest, AlphaSetsTheOpacityAndRefusesWhatIsNoByte) {
     strip->ApplyAlpha(255);
-    EXPECT_EQ(calls.styles[strip->Handle()], WS_EX_LAYERED);
-    EXPECT_EQ(calls.log.back(), "SetLayeredWindowAttributes 0 255 2");  // layered, yet fully opaque
-    calls.log.clear();
+    EXPECT_EQ(windows.log, (std::vector<std::string>{"SetOpacity 255"}));  // translucent, yet fully opaque
+    windows.log.clear();
     EXPECT_THROW(strip->ApplyAlpha(300), ConversionError);
     EXPECT_THROW(strip->ApplyAlpha(-1), ConversionError);
-    EXPECT_TRUE(calls.log.empty());
+    EXPECT_TRUE(windows.log.empty());
     strip->ClearWindowAlpha();
-    EXPECT_EQ(calls.styles[strip->Handle()], 0);
+    EXPECT_FALSE(windows.IsTranslucent(strip->Handle()));
 }
 
 struct PressCase {
@@ -209,14 +208,19 @@ TEST_F(StripWindowTest, DragByAnyButtonOnTheBackgroundOnly) {
     for (const PressCase& c : cases) {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             SCOPED_TRACE(std::string(c.where) + " button " + std::to_string(button));
-            calls.log.clear();
+            windows.log.clear();
             QTest::mousePress(window, button, {}, c.at);
             // Released away from the press, so no button counts it as a click.
             QTest::mouseRelease(window, button, {}, QPoint(230, 2));
             if (c.drags) {
-                EXPECT_EQ(calls.log, (std::vector<std::string>{"ReleaseCapture", "SendMessageA 161 2 0"}));
+                // The press point on the screen, and the strip's corner under it.
+                const QPoint pointer = window->mapToGlobal(c.at);
+                const QPoint corner = pointer - c.at;
+                EXPECT_EQ(windows.log, (std::vector<std::string>{
+                                           "BeginMove " + std::to_string(pointer.x()) + "," + std::to_string(pointer.y()) +
+                                           " from " + std::to_string(corner.x()) + "," + std::to_string(corner.y())}));
             } else {
-                EXPECT_TRUE(calls.log.empty());
+                EXPECT_TRUE(windows.log.empty());
             }
         }
     }
@@ -224,10 +228,10 @@ TEST_F(StripWindowTest, DragByAnyButtonOnTheBackgroundOnly) {
 }
 
 TEST_F(StripWindowTest, TheStripFollowsTheMouseWhereNoWindowManagerMovesIt) {
-    QtWindowCalls realCalls;
+    QtWindowSystem realWindows;
     testing::FakeClock otherClock;
     StripWindow realStrip(
-        StripServices{otherClock, random, realCalls, registry, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
+        StripServices{otherClock, random, realWindows, cpu, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
     realStrip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&realStrip));
     QWindow* window = realStrip.windowHandle();
@@ -296,7 +300,7 @@ TEST_F(StripWindowTest, DoubleClicksOnThePanelsSwitchTheirModes) {
     QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(300, 2));
     EXPECT_EQ(strip->Record().InfoMode, 1);
     EXPECT_EQ(strip->MemoTimer().Interval(), 1000);
-    EXPECT_EQ(calls.CountOf("SendMessageA"), 0);
+    EXPECT_EQ(windows.CountOf("BeginMove"), 0);
     EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));  // no theme step either
 }
 

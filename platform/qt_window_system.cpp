@@ -1,0 +1,36 @@
+#include "platform/qt_window_system.h"
+
+#include <QWindow>
+
+#include "platform/window_mover.h"
+
+namespace orvane {
+
+bool QtWindowSystem::SetOpacity(QWindow* window, std::uint8_t alpha) {
+    if (window == nullptr) return false;
+    window->setOpacity(alpha / 255.0);
+    return true;
+}
+
+bool QtWindowSystem::ClearOpacity(QWindow* window) {
+    if (window == nullptr) return false;
+    window->setOpacity(1.0);
+    return true;
+}
+
+void QtWindowSystem::SetStaysOnTop(QWindow* window, bool onTop) {
+    if (window == nullptr) return;
+    // The QWindow's flags change in place; QWidget::setWindowFlag would hide a shown window.
+    window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (onTop && window->isVisible()) window->raise();
+}
+
+void QtWindowSystem::BeginMove(QWindow* window, MovePress press) {
+    if (window == nullptr || WindowMover::Of(window) != nullptr) return;
+    // Qt can be left with a wrong place (0, 0 under openbox) for a window that a reparenting window
+    // manager has just framed; the move, and the place the strip saves, start from where it really is.
+    if (window->position() != press.windowOrigin) window->setPosition(press.windowOrigin);
+    new WindowMover(window, press);
+}
+
+}  // namespace orvane

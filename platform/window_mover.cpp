@@ -1,0 +1,57 @@
+#include "platform/window_mover.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWindow>
+
+namespace orvane {
+namespace {
+
+constexpr char kMoverName[] = "orvaneWindowMover";
+
+}  // namespace
+
+WindowMover::WindowMover(QWindow* window, MovePress press) : QObject(window), window_(window), press_(press) {
+    setObjectName(kMoverName);
+    window->installEventFilter(this);
+}
+
+WindowMover* WindowMover::Of(const QWindow* window) {
+    return window->findChild<WindowMover*>(kMoverName, Qt::FindDirectChildrenOnly);
+}
+
+bool WindowMover::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() == Qt::NoButton) {
+            Finish();
+        } else if (event->type() == QEvent::MouseMove) {
+            Follow(mouse->globalPosition().toPoint(), mouse->buttons());
+        }
+    }
+    return false;  // the widgets still see their mouse events
+}
+
+void WindowMover::Follow(QPoint cursor, Qt::MouseButtons buttons) {
+    if (!following_) {
+        const int distance = QGuiApplication::styleHints()->startDragDistance();
+        if ((cursor - press_.pointer).manhattanLength() < distance) return;
+        if (buttons == Qt::LeftButton && window_->startSystemMove()) {
+            Finish();
+            return;
+        }
+        following_ = true;
+    }
+    window_->setPosition(press_.windowOrigin + (cursor - press_.pointer));
+}
+
+void WindowMover::Finish() {
+    window_->removeEventFilter(this);
+    // No longer the move under way, even before it is deleted.
+    setObjectName(QString());
+    deleteLater();
+}
+
+}  // namespace orvane

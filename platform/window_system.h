@@ -1,0 +1,39 @@
+// What the strip asks of the window system, in its own terms: opacity, staying on top, a move by
+// the mouse. Qt's windows carry it out; tests record it.
+#pragma once
+
+#include <QPoint>
+#include <cstdint>
+
+class QWindow;
+
+namespace orvane {
+
+// The press that starts a move: where the pointer was on the screen, and where the window's
+// top-left corner was at that moment (the pointer less its point in the window). The press is the
+// truth about the window's place, even where Qt's own idea of it is stale.
+struct MovePress {
+    QPoint pointer;
+    QPoint windowOrigin;
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // The window's opacity, alpha / 255. False when the window cannot take it (no window).
+    virtual bool SetOpacity(QWindow* window, std::uint8_t alpha) = 0;
+    // Fully opaque again, as a window that was never translucent. False without a window.
+    virtual bool ClearOpacity(QWindow* window) = 0;
+    // In the window manager's top band, or back in the normal one; place and size stay.
+    virtual void SetStaysOnTop(QWindow* window, bool onTop) = 0;
+    // Moves the window with the mouse from the press until every button is up.
+    virtual void BeginMove(QWindow* window, MovePress press) = 0;
+};
+
+// The translucency routines of the strip. True when the alpha took effect.
+bool SetWindowAlpha(WindowSystem& system, QWindow* window, std::uint8_t alpha);
+// Makes the window fully opaque and no longer translucent. True when that took effect.
+bool ClearWindowAlpha(WindowSystem& system, QWindow* window);
+
+}  // namespace orvane
