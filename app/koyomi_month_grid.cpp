@@ -93,11 +93,11 @@ struct DayCells {
 
 DayCells CellsOf(year_month_day date) {
     const LunisolarResult old = LunisolarDateOf(date);
-    std::string oldDay = std::to_string(old.gOldDay);
-    if (old.gOldDay == 1 || date.day() == day{1}) {
-        oldDay = (old.inLeapMonth ? "閏" : "") + std::to_string(old.gOldMonth) + "/" + oldDay;
+    std::string oldDay = std::to_string(old.oldDay);
+    if (old.oldDay == 1 || date.day() == day{1}) {
+        oldDay = (old.inLeapMonth ? "閏" : "") + std::to_string(old.oldMonth) + "/" + oldDay;
     }
-    return {std::to_string(static_cast<unsigned>(date.day())), oldDay, old.gRokuyo};
+    return {std::to_string(static_cast<unsigned>(date.day())), oldDay, old.rokuyo};
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "app/koyomi_arguments.h"
 #include "engine/lunisolar_date.h"
 #include "runtime/date_value.h"
-#include "strip/calendar_texts.h"
-#include "strip/moon_age_texts.h"
+#include "texts/calendar_texts.h"
+#include "texts/moon_age_texts.h"
 
 namespace orvane {
 namespace {
@@ -17,7 +17,7 @@ double DateValueOf(std::chrono::year_month_day date) {
 }
 
 std::string LeapMonthLine(const LunisolarResult& old) {
-    const std::string month = std::to_string(old.gOldMonth) + "月";
+    const std::string month = std::to_string(old.oldMonth) + "月";
     return old.inLeapMonth ? "閏月：はい（閏" + month + "）" : "閏月：いいえ（" + month + "）";
 }
 
@@ -39,10 +39,10 @@ std::string DayLines(std::chrono::year_month_day date, const DisplayLocale& loca
 std::string TsvLine(std::chrono::year_month_day date) {
     const LunisolarResult old = LunisolarDateOf(date);
     std::string line = IsoDateText(date);
-    for (const std::string& field : {std::to_string(old.gOldYear), std::to_string(old.gOldMonth),
-                                     std::string(old.inLeapMonth ? "1" : "0"), std::to_string(old.gOldDay),
-                                     old.gRokuyo, old.gDaySexagenary, ShortestText(old.gMoonAge),
-                                     ShortestText(old.gIllumination), std::to_string(old.gPhaseIndex)}) {
+    for (const std::string& field : {std::to_string(old.oldYear), std::to_string(old.oldMonth),
+                                     std::string(old.inLeapMonth ? "1" : "0"), std::to_string(old.oldDay),
+                                     old.rokuyo, old.daySexagenary, ShortestText(old.moonAge),
+                                     ShortestText(old.illumination), std::to_string(old.phaseIndex)}) {
         line += '\t';
         line += field;
     }

@@ -1,4 +1,4 @@
-// How often the longitude series have been called since the program started.
+// How often the longitude series have been called, counted by the benchmark's build of the engine.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@ struct SeriesCalls {
     std::int64_t moon = 0;
 };
 
-SeriesCalls SeriesCallsSoFar();
+// The running count since the program started.
+SeriesCalls& SeriesCallCount();
 
 }  // namespace orvane

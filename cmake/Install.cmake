@@ -3,9 +3,6 @@
 # or as a Debian package by `cpack -G DEB`, which installs the same files under /usr.
 include(GNUInstallDirs)
 
-# The icon is also compiled into the programs as their window icon (target orvane_icon).
-add_subdirectory(data)
-
 install(TARGETS orvane orvane-koyomi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/orvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/icons/orvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -18,17 +18,17 @@ LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_
     const int row = DayRow(months, wholeDay);
 
     LunisolarResult result;
-    result.gOldMonth = static_cast<std::int16_t>(months.rows[row].number);
-    result.gOldDay = static_cast<std::int16_t>(wholeDay - months.rows[row].firstDay + 1);
+    result.oldMonth = static_cast<std::int16_t>(months.rows[row].number);
+    result.oldDay = static_cast<std::int16_t>(wholeDay - months.rows[row].firstDay + 1);
     // Months 11 and 12 reaching into civil January and February belong to the year before.
-    const bool monthOfYearBefore = result.gOldMonth > month && result.gOldMonth > 9;
-    result.gOldYear = static_cast<std::int16_t>(monthOfYearBefore ? year - 1 : year);
-    result.gRokuyo = Rokuyo(result.gOldMonth, result.gOldDay);
-    result.gDaySexagenary = DaySexagenary(jd);
-    result.gMoonAge = MoonAgeAtMidnight(jd, newMoons, row);
+    const bool monthOfYearBefore = result.oldMonth > month && result.oldMonth > 9;
+    result.oldYear = static_cast<std::int16_t>(monthOfYearBefore ? year - 1 : year);
+    result.rokuyo = Rokuyo(result.oldMonth, result.oldDay);
+    result.daySexagenary = DaySexagenary(jd);
+    result.moonAge = MoonAgeAtMidnight(jd, newMoons, row);
     const double elongation = MoonElongation(jd);
-    result.gIllumination = Illumination(elongation);
-    result.gPhaseIndex = PhaseIndex(elongation);
+    result.illumination = Illumination(elongation);
+    result.phaseIndex = PhaseIndex(elongation);
     result.inLeapMonth = row == months.leapRow;
     return result;
 }

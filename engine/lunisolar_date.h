@@ -9,14 +9,14 @@
 namespace orvane {
 
 struct LunisolarResult {
-    std::int16_t gOldYear = 0;   // counted like the civil year
-    std::int16_t gOldMonth = 0;  // 1..12; a leap month repeats the number before it
-    std::int16_t gOldDay = 0;    // 1..30
-    std::string gRokuyo;
-    std::string gDaySexagenary;
-    double gMoonAge = 0;         // days since the new moon, at the day's local midnight
-    double gIllumination = 0;    // percent, 0..100
-    std::int16_t gPhaseIndex = 0;  // 0..27
+    std::int16_t oldYear = 0;   // counted like the civil year
+    std::int16_t oldMonth = 0;  // 1..12; a leap month repeats the number before it
+    std::int16_t oldDay = 0;    // 1..30
+    std::string rokuyo;
+    std::string daySexagenary;
+    double moonAge = 0;         // days since the new moon, at the day's local midnight
+    double illumination = 0;    // percent, 0..100
+    std::int16_t phaseIndex = 0;  // 0..27
     bool inLeapMonth = false;    // the day's month is the leap month
 };
 

@@ -35,7 +35,7 @@ TermTable FindTerms(double jd) {
     TermTable terms;
     const SolarTermSearch anchor = PrevSolarTerm(jd, 90);
     terms.term[0] = anchor.moment;
-    terms.firstMonth = static_cast<int>(Floor(anchor.gSolarTermLongitude / 30)) + 2;
+    terms.firstMonth = static_cast<int>(Floor(anchor.solarTermLongitude / 30)) + 2;
     for (std::size_t i = 1; i < terms.term.size(); ++i) {
         terms.term[i] = PrevSolarTerm(terms.term[i - 1] + kNextTermOffset, 30).moment;
     }

@@ -59,11 +59,11 @@ std::string MoonPhaseName(double moonAge) {
 SimpleMoonAge MoonAgeSimple(int year, int month, int day) {
     SimpleMoonAge age;
     const std::int64_t scaledYears = (static_cast<std::int64_t>(year) - 1740) * 210;
-    age.MoonDayCount = static_cast<double>(scaledYears) / 19 - 2 + month + day;
+    age.moonDayCount = static_cast<double>(scaledYears) / 19 - 2 + month + day;
     // The count is negative before 1740. The floored remainder keeps the age in 0..29 there
     // and equals the plain remainder wherever the count is not negative.
-    const std::int32_t count = ToInt32(age.MoonDayCount);
-    age.MoonAgeValue = (count % kWholeSynodicMonthDays + kWholeSynodicMonthDays) % kWholeSynodicMonthDays;
+    const std::int32_t count = ToInt32(age.moonDayCount);
+    age.moonAgeValue = (count % kWholeSynodicMonthDays + kWholeSynodicMonthDays) % kWholeSynodicMonthDays;
     return age;
 }
 

@@ -11,8 +11,8 @@ std::string MoonPhaseName(double moonAge);
 
 // The whole-day estimate from the civil date alone: a running day count reduced modulo 30.
 struct SimpleMoonAge {
-    double MoonDayCount = 0;
-    double MoonAgeValue = 0;  // a whole number, 0..29
+    double moonDayCount = 0;
+    double moonAgeValue = 0;  // a whole number, 0..29
 };
 SimpleMoonAge MoonAgeSimple(int year, int month, int day);
 

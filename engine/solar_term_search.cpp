@@ -11,10 +11,10 @@ SolarTermSearch PrevSolarTerm(double moment, std::int16_t step) {
     double longitude = SunLongitude(TimeArgument(estimate));
 
     SolarTermSearch search;
-    search.gSolarTermLongitude = Floor(longitude / step) * step;
+    search.solarTermLongitude = Floor(longitude / step) * step;
     for (;;) {
         ++search.passes;
-        double d = longitude - search.gSolarTermLongitude;
+        double d = longitude - search.solarTermLongitude;
         if (d > 180) {
             d = d - 360;
         } else if (d < -180) {

@@ -8,7 +8,7 @@ namespace orvane {
 
 struct SolarTermSearch {
     double moment = 0;               // the crossing, within about a second
-    double gSolarTermLongitude = 0;  // the multiple of the step that was searched for
+    double solarTermLongitude = 0;  // the multiple of the step that was searched for
     int passes = 0;
 };
 

@@ -1,5 +1,5 @@
 // The decimal digits of a double, shared by rounding, number texts and number patterns.
-// Internal to the runtime library.
+// Internal to the runtime libraries.
 #pragma once
 
 #include <string>
@@ -12,6 +12,9 @@ struct DecimalDigits {
     std::string digits = "0";  // no trailing zeros; "0" for zero
     int exponent = 0;          // power of ten of the first digit
 };
+
+// The significant digits a double can promise.
+inline constexpr int kDoubleDigits = 15;
 
 // The shortest digits that read back to the same double.
 DecimalDigits ShortestDigits(double value);

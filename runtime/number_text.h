@@ -1,12 +1,10 @@
-// Shortest decimal texts of numbers, and the numeric display patterns.
+// Shortest decimal texts of numbers.
 #pragma once
 
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "runtime/display_locale.h"
 
 namespace orvane {
 
@@ -24,9 +22,5 @@ std::string StrText(float value);
 std::string StrText(std::int64_t value);
 template <std::integral T>
 std::string StrText(T value) { return StrText(static_cast<std::int64_t>(value)); }
-
-// Patterns: "0", "00", "000", "0000" (zero-padded integer) and
-// "###,##0.0000000000000" (grouped with the locale's separator, 13 decimals).
-std::string FormatNumber(double value, std::string_view pattern, const DisplayLocale& locale);
 
 }  // namespace orvane

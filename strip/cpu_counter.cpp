@@ -1,6 +1,6 @@
 #include "strip/cpu_counter.h"
 
-#include "runtime/number_text.h"
+#include "runtime/number_format.h"
 
 namespace orvane {
 

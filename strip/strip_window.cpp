@@ -9,12 +9,12 @@
 #include "settings/settings_dialog.h"
 #include "settings/settings_file.h"
 #include "settings/settings_flow.h"
-#include "strip/calendar_texts.h"
+#include "texts/calendar_texts.h"
 #include "strip/clock_panel.h"
 #include "strip/cpu_counter.h"
 #include "strip/info_panel.h"
 #include "strip/kaomoji.h"
-#include "strip/moon_age_texts.h"
+#include "texts/moon_age_texts.h"
 
 namespace orvane {
 
@@ -138,16 +138,16 @@ void StripWindow::TickMemo() {
             break;
         case 1: {
             const MoonAgeSimpleReading reading = MoonAgeSimpleCaption(Now(clock));
-            record_.MoonDayCount = reading.MoonDayCount;
-            record_.MoonAgeValue = reading.MoonAgeValue;
-            record_.MoonPhaseText = reading.MoonPhaseText;
+            record_.MoonDayCount = reading.moonDayCount;
+            record_.MoonAgeValue = reading.moonAgeValue;
+            record_.MoonPhaseText = reading.moonPhaseText;
             SetInfoText(reading.caption);
             break;
         }
         case 2: {
             const MoonAgeMeanReading reading = MoonAgeMeanCaption(Now(clock), services_.locale);
-            record_.MoonAgeValue = reading.MoonAgeValue;
-            record_.MoonPhaseText = reading.MoonPhaseText;
+            record_.MoonAgeValue = reading.moonAgeValue;
+            record_.MoonPhaseText = reading.moonPhaseText;
             SetInfoText(reading.caption);
             break;
         }

@@ -33,14 +33,14 @@ class LunisolarWorkedRows : public testing::TestWithParam<WorkedRow> {};
 TEST_P(LunisolarWorkedRows, Results) {
     const WorkedRow& row = GetParam();
     const LunisolarResult r = LunisolarDate(row.year, row.month, row.day);
-    EXPECT_EQ(r.gOldYear, row.oldYear);
-    EXPECT_EQ(r.gOldMonth, row.oldMonth);
-    EXPECT_EQ(r.gOldDay, row.oldDay);
-    EXPECT_EQ(r.gRokuyo, row.rokuyo);
-    EXPECT_EQ(r.gDaySexagenary, row.sexagenary);
-    EXPECT_NEAR(r.gMoonAge, row.moonAge, 0.005);
-    EXPECT_NEAR(r.gIllumination, row.illumination, 0.05);
-    EXPECT_EQ(r.gPhaseIndex, row.phaseIndex);
+    EXPECT_EQ(r.oldYear, row.oldYear);
+    EXPECT_EQ(r.oldMonth, row.oldMonth);
+    EXPECT_EQ(r.oldDay, row.oldDay);
+    EXPECT_EQ(r.rokuyo, row.rokuyo);
+    EXPECT_EQ(r.daySexagenary, row.sexagenary);
+    EXPECT_NEAR(r.moonAge, row.moonAge, 0.005);
+    EXPECT_NEAR(r.illumination, row.illumination, 0.05);
+    EXPECT_EQ(r.phaseIndex, row.phaseIndex);
     EXPECT_EQ(r.inLeapMonth, row.inLeapMonth);
 }
 

@@ -20,8 +20,8 @@ std::string DateText(const CivilDateTime& civil) {
 }
 
 std::string OldDateText(const LunisolarResult& r) {
-    return std::to_string(r.gOldYear) + (r.inLeapMonth ? "/閏" : "/") + std::to_string(r.gOldMonth) + "/" +
-           std::to_string(r.gOldDay);
+    return std::to_string(r.oldYear) + (r.inLeapMonth ? "/閏" : "/") + std::to_string(r.oldMonth) + "/" +
+           std::to_string(r.oldDay);
 }
 
 // Days on which a month begins without continuing the numbering of the day before: a known
@@ -34,22 +34,22 @@ std::string OldDateText(const LunisolarResult& r) {
 const std::set<std::string> kNumberingBreaks = {"2033-12-22"};
 
 void ExpectNextDay(const std::string& date, const LunisolarResult& before, const LunisolarResult& r) {
-    if (r.gOldDay == before.gOldDay + 1) {
-        EXPECT_EQ(r.gOldMonth, before.gOldMonth) << date;
-        EXPECT_EQ(r.gOldYear, before.gOldYear) << date;
+    if (r.oldDay == before.oldDay + 1) {
+        EXPECT_EQ(r.oldMonth, before.oldMonth) << date;
+        EXPECT_EQ(r.oldYear, before.oldYear) << date;
         EXPECT_EQ(r.inLeapMonth, before.inLeapMonth) << date;
         return;
     }
-    EXPECT_EQ(r.gOldDay, 1) << date << " after " << OldDateText(before);
-    EXPECT_TRUE(before.gOldDay == 29 || before.gOldDay == 30) << date << " after " << OldDateText(before);
+    EXPECT_EQ(r.oldDay, 1) << date << " after " << OldDateText(before);
+    EXPECT_TRUE(before.oldDay == 29 || before.oldDay == 30) << date << " after " << OldDateText(before);
     if (kNumberingBreaks.contains(date)) {
         return;
     }
     // A leap month repeats the number before it; any other month continues by one.
-    const int expectedMonth = r.inLeapMonth ? before.gOldMonth : before.gOldMonth % 12 + 1;
-    const bool newYear = !r.inLeapMonth && r.gOldMonth == 1;
-    EXPECT_EQ(r.gOldMonth, expectedMonth) << date << " after " << OldDateText(before);
-    EXPECT_EQ(r.gOldYear, before.gOldYear + (newYear ? 1 : 0)) << date;
+    const int expectedMonth = r.inLeapMonth ? before.oldMonth : before.oldMonth % 12 + 1;
+    const bool newYear = !r.inLeapMonth && r.oldMonth == 1;
+    EXPECT_EQ(r.oldMonth, expectedMonth) << date << " after " << OldDateText(before);
+    EXPECT_EQ(r.oldYear, before.oldYear + (newYear ? 1 : 0)) << date;
     EXPECT_FALSE(r.inLeapMonth && before.inLeapMonth) << date;
 }
 
@@ -60,16 +60,16 @@ void SweepDays(double first, double last) {
         const std::string date = DateText(civil);
         const LunisolarResult r = LunisolarDateOf(std::chrono::year{civil.year} / civil.month / civil.day);
         // A day in 1..30 also shows that it lay in one of the table's six rows.
-        ASSERT_GE(r.gOldDay, 1) << date;
-        ASSERT_LE(r.gOldDay, 30) << date;
-        ASSERT_GE(r.gOldMonth, 1) << date;
-        ASSERT_LE(r.gOldMonth, 12) << date;
-        ASSERT_GE(r.gIllumination, 0) << date;
-        ASSERT_LE(r.gIllumination, 100) << date;
-        ASSERT_GE(r.gPhaseIndex, 0) << date;
-        ASSERT_LE(r.gPhaseIndex, 27) << date;
-        ASSERT_GE(r.gMoonAge, 0) << date;
-        ASSERT_LT(r.gMoonAge, 30) << date;
+        ASSERT_GE(r.oldDay, 1) << date;
+        ASSERT_LE(r.oldDay, 30) << date;
+        ASSERT_GE(r.oldMonth, 1) << date;
+        ASSERT_LE(r.oldMonth, 12) << date;
+        ASSERT_GE(r.illumination, 0) << date;
+        ASSERT_LE(r.illumination, 100) << date;
+        ASSERT_GE(r.phaseIndex, 0) << date;
+        ASSERT_LE(r.phaseIndex, 27) << date;
+        ASSERT_GE(r.moonAge, 0) << date;
+        ASSERT_LT(r.moonAge, 30) << date;
         if (day > first) {
             ExpectNextDay(date, before, r);
         }

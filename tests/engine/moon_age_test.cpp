@@ -38,17 +38,17 @@ TEST(MoonAgeSimple, WorkedDays) {
         {1720, 5, 5, 27},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MoonAgeSimple(c.year, c.month, c.day).MoonAgeValue, c.age) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(MoonAgeSimple(c.year, c.month, c.day).moonAgeValue, c.age) << c.year << "-" << c.month << "-" << c.day;
     }
-    EXPECT_NEAR(MoonAgeSimple(2009, 6, 17).MoonDayCount, 2994.1578947, 1e-7);
-    EXPECT_NEAR(MoonAgeSimple(1700, 1, 1).MoonDayCount, -442.1052632, 1e-7);
+    EXPECT_NEAR(MoonAgeSimple(2009, 6, 17).moonDayCount, 2994.1578947, 1e-7);
+    EXPECT_NEAR(MoonAgeSimple(1700, 1, 1).moonDayCount, -442.1052632, 1e-7);
 }
 
 TEST(MoonAgeSimple, WholeDaysBelowThirtyThroughoutTheRange) {
     for (int year = 1700; year <= 2300; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; day += 3) {
-                const double age = MoonAgeSimple(year, month, day).MoonAgeValue;
+                const double age = MoonAgeSimple(year, month, day).moonAgeValue;
                 ASSERT_GE(age, 0) << year << "-" << month << "-" << day;
                 ASSERT_LE(age, 29) << year << "-" << month << "-" << day;
             }

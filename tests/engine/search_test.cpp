@@ -29,7 +29,7 @@ TEST(PrevSolarTerm, WorkedSearches) {
     for (const Case& c : cases) {
         const SolarTermSearch search = PrevSolarTerm(c.moment, c.step);
         EXPECT_NEAR(search.moment, c.crossing, kFiveDecimals) << c.moment << " step " << c.step;
-        EXPECT_EQ(search.gSolarTermLongitude, c.longitude) << c.moment << " step " << c.step;
+        EXPECT_EQ(search.solarTermLongitude, c.longitude) << c.moment << " step " << c.step;
         EXPECT_EQ(search.passes, c.passes) << c.moment << " step " << c.step;
     }
 }

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "probes/cpu_load_sampler.h"
 #include "probes/memory_probe.h"
-#include "strip/cpu_counter.h"
 
 namespace orvane {
 namespace {
@@ -25,8 +25,8 @@ TEST(RealMachineTest, MeminfoParses) {
 }
 
 TEST(RealMachineTest, CpuMeterReadsLoadWhileEveryCoreSpins) {
-    CpuLoad cpu;
-    OpenCpuCounter(cpu);
+    CpuLoadSampler sampler;
+    sampler.Sample();  // the base
 
     std::atomic<bool> stop{false};
     std::vector<std::thread> spinners;
@@ -37,10 +37,9 @@ TEST(RealMachineTest, CpuMeterReadsLoadWhileEveryCoreSpins) {
         });
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const std::int16_t reading = ReadCpuUsage(cpu);
+    const int reading = sampler.Sample();
     stop = true;
     for (auto& spinner : spinners) spinner.join();
-    CloseCpuCounter(cpu);
 
     EXPECT_GT(reading, 0);
     EXPECT_LE(reading, 100);

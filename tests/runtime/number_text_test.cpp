@@ -1,3 +1,4 @@
+#include "runtime/number_format.h"
 #include "runtime/number_text.h"
 
 #include <cstdint>

@@ -1,8 +1,9 @@
-#include "strip/moon_age_texts.h"
+#include "texts/moon_age_texts.h"
 
 #include "engine/calendar_arithmetic.h"
 #include "engine/moon_age.h"
 #include "runtime/date_value.h"
+#include "runtime/number_format.h"
 #include "runtime/number_text.h"
 
 namespace orvane {
@@ -11,11 +12,11 @@ MoonAgeSimpleReading MoonAgeSimpleCaption(double now) {
     const CivilDateTime civil = ToCivil(now);
     const SimpleMoonAge age = MoonAgeSimple(civil.year, civil.month, civil.day);
     MoonAgeSimpleReading reading;
-    reading.MoonDayCount = age.MoonDayCount;
-    reading.MoonAgeValue = age.MoonAgeValue;
-    reading.MoonPhaseText = MoonPhaseName(age.MoonAgeValue);
+    reading.moonDayCount = age.moonDayCount;
+    reading.moonAgeValue = age.moonAgeValue;
+    reading.moonPhaseText = MoonPhaseName(age.moonAgeValue);
     // The blank before the name stays when there is no name.
-    reading.caption = "MoonAge(1Day) / " + NumText(reading.MoonAgeValue) + " " + reading.MoonPhaseText;
+    reading.caption = "MoonAge(1Day) / " + NumText(reading.moonAgeValue) + " " + reading.moonPhaseText;
     return reading;
 }
 
@@ -26,10 +27,10 @@ MoonAgeMeanReading MoonAgeMeanCaption(double now, const DisplayLocale& locale) {
 
 MoonAgeMeanReading MoonAgeMeanCaptionForAge(double moonAge, const DisplayLocale& locale) {
     MoonAgeMeanReading reading;
-    reading.MoonAgeValue = moonAge;
-    reading.MoonPhaseText = MoonPhaseName(moonAge);
+    reading.moonAgeValue = moonAge;
+    reading.moonPhaseText = MoonPhaseName(moonAge);
     reading.caption =
-        "MoonAge " + FormatNumber(moonAge, "###,##0.0000000000000", locale) + " " + reading.MoonPhaseText;
+        "MoonAge " + FormatNumber(moonAge, "###,##0.0000000000000", locale) + " " + reading.moonPhaseText;
     return reading;
 }
 

@@ -9,15 +9,15 @@
 namespace orvane {
 
 struct MoonAgeSimpleReading {
-    double MoonDayCount = 0;
-    double MoonAgeValue = 0;
-    std::string MoonPhaseText;
+    double moonDayCount = 0;
+    double moonAgeValue = 0;
+    std::string moonPhaseText;
     std::string caption;  // "MoonAge(1Day) / 24 "
 };
 
 struct MoonAgeMeanReading {
-    double MoonAgeValue = 0;
-    std::string MoonPhaseText;
+    double moonAgeValue = 0;
+    std::string moonPhaseText;
     std::string caption;  // "MoonAge 13.5000000000000 十三夜"
 };
 

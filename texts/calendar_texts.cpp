@@ -1,4 +1,4 @@
-#include "strip/calendar_texts.h"
+#include "texts/calendar_texts.h"
 
 #include <chrono>
 
@@ -6,6 +6,7 @@
 #include "runtime/conversions.h"
 #include "runtime/date_format.h"
 #include "runtime/date_value.h"
+#include "runtime/number_format.h"
 #include "runtime/number_text.h"
 
 namespace orvane {
@@ -21,16 +22,16 @@ LunisolarResult LunisolarDateAt(double now) {
 std::string OldCalendarText(double now, const DisplayLocale& locale) {
     const LunisolarResult old = LunisolarDateAt(now);
     const int imperialYear = 660 + ToCivil(now).year;
-    return "旧暦：" + FormatNumber(old.gOldYear, "0000", locale) + "年" + FormatNumber(old.gOldMonth, "00", locale) +
-           "月" + FormatNumber(old.gOldDay, "00", locale) + "日 " + old.gRokuyo + " " + old.gDaySexagenary +
+    return "旧暦：" + FormatNumber(old.oldYear, "0000", locale) + "年" + FormatNumber(old.oldMonth, "00", locale) +
+           "月" + FormatNumber(old.oldDay, "00", locale) + "日 " + old.rokuyo + " " + old.daySexagenary +
            " 皇紀" + NumText(imperialYear) + "年";
 }
 
 std::string OldCalendarMoonText(double now, const DisplayLocale& locale) {
     const LunisolarResult old = LunisolarDateAt(now);
-    return "旧暦：" + FormatNumber(old.gOldMonth, "00", locale) + "月" + FormatNumber(old.gOldDay, "00", locale) +
-           "日 " + old.gRokuyo + " 月：" + NumText(RoundTo(old.gMoonAge, 2)) + " 輝：" +
-           NumText(RoundTo(old.gIllumination, 2)) + " 相：" + NumText(old.gPhaseIndex);
+    return "旧暦：" + FormatNumber(old.oldMonth, "00", locale) + "月" + FormatNumber(old.oldDay, "00", locale) +
+           "日 " + old.rokuyo + " 月：" + NumText(RoundTo(old.moonAge, 2)) + " 輝：" +
+           NumText(RoundTo(old.illumination, 2)) + " 相：" + NumText(old.phaseIndex);
 }
 
 std::string MiniClockLine(double now, std::int64_t freeBytes, const DisplayLocale& locale) {
@@ -38,8 +39,8 @@ std::string MiniClockLine(double now, std::int64_t freeBytes, const DisplayLocal
     const double freeMebibytes = Floor(static_cast<double>(freeBytes) / 1024 / 1024);
     // The slash between month and day is a plain one, not the locale's date separator.
     return FormatDate(now, "mm/dd ddd", locale) + " " + FormatDate(now, "hh:mm", locale) + " M:" +
-           NumText(RoundTo(old.gMoonAge, 1)) + " O:" + FormatNumber(old.gOldMonth, "00", locale) + "/" +
-           FormatNumber(old.gOldDay, "00", locale) + " F:" + StrText(freeMebibytes) + "M";
+           NumText(RoundTo(old.moonAge, 1)) + " O:" + FormatNumber(old.oldMonth, "00", locale) + "/" +
+           FormatNumber(old.oldDay, "00", locale) + " F:" + StrText(freeMebibytes) + "M";
 }
 
 }  // namespace orvane
