@@ -6,7 +6,7 @@
 namespace orvane {
 
 struct SettingsValues {
-    std::int16_t gAlpha = 0;      // 0 = opaque and not layered; otherwise the layered window's alpha
+    std::int16_t gAlpha = 0;      // 0 = opaque; otherwise the strip's alpha (1 faint .. 255 fully opaque)
     std::int16_t gShadow = 0;     // 0 = shadow copies hidden; any other value = shown (start-up sets 1 before reading)
     std::int16_t gMiniSize = 0;   // 1 = mini width; any value but 0 also means the compact clock line
     std::int16_t gTopMost = 0;    // 1 = always on top
