@@ -65,7 +65,7 @@ std::string StrText(std::int64_t value) { return WithSignBlank(value >= 0, NumTe
 std::string FormatNumber(double value, std::string_view pattern, const DisplayLocale& locale) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale latinDigits(locale.name.c_str());
+    icu::Locale latinDigits = IcuLocale(locale);
     latinDigits.setKeywordValue("numbers", "latn", status);
     auto symbols = std::make_unique<icu::DecimalFormatSymbols>(latinDigits, status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: no number symbols for " + locale.name);

@@ -227,7 +227,7 @@ TEST_F(StripWindowTest, TheStripFollowsTheMouseWhereNoWindowManagerMovesIt) {
     QtWindowCalls realCalls;
     testing::FakeClock otherClock;
     StripWindow realStrip(
-        StripServices{otherClock, random, realCalls, registry, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
+        StripServices{otherClock, random, realCalls, registry, system, settings, {SettingsFile(), SettingsFile()}, DisplayLocale{"ja_JP"}});
     realStrip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&realStrip));
     QWindow* window = realStrip.windowHandle();
