@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <random>
+#include <string_view>
+#include <utility>
 
 namespace orvane {
 namespace {
