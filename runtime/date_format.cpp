@@ -19,10 +19,15 @@
 namespace orvane {
 namespace {
 
+std::unique_ptr<icu::DateFormat> CreateFormat(bool date, const icu::Locale& locale) {
+    return std::unique_ptr<icu::DateFormat>(date ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
+                                                 : icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
+}
+
+// ICU gives no format when its data for the locale cannot be loaded; the plain one then serves.
 std::unique_ptr<icu::DateFormat> LocaleFormat(bool date, const DisplayLocale& locale) {
-    const icu::Locale icuLocale(locale.name.c_str());
-    std::unique_ptr<icu::DateFormat> format(date ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icuLocale)
-                                                 : icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, icuLocale));
+    std::unique_ptr<icu::DateFormat> format = CreateFormat(date, IcuLocale(locale));
+    if (!format) format = CreateFormat(date, IcuLocale(DisplayLocale::Plain()));
     if (!format) throw ConversionError("no date format for " + locale.name);
     format->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
     return format;
@@ -70,7 +75,7 @@ std::string TwoDigits(int value) {
 
 std::string WeekdayName(int weekday, icu::DateFormatSymbols::DtWidthType width, const DisplayLocale& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DateFormatSymbols symbols(icu::Locale(locale.name.c_str()), status);
+    const icu::DateFormatSymbols symbols(IcuLocale(locale), status);
     if (U_FAILURE(status)) throw ConversionError("no weekday names for " + locale.name);
     int32_t count = 0;
     const icu::UnicodeString* names = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, width);

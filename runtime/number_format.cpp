@@ -22,7 +22,7 @@ namespace orvane {
 std::string FormatNumber(double value, std::string_view pattern, const DisplayLocale& locale) {
     if (!std::isfinite(value)) return NumText(value);
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale latinDigits(locale.name.c_str());
+    icu::Locale latinDigits = IcuLocale(locale);
     latinDigits.setKeywordValue("numbers", "latn", status);
     auto symbols = std::make_unique<icu::DecimalFormatSymbols>(latinDigits, status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: no number symbols for " + locale.name);

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config file
+  g++ clang cmake ninja-build pkg-config file
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6svg6 libicu-dev fonts-ipafont-gothic
   xvfb xauth x11-utils x11-apps xdotool imagemagick openbox

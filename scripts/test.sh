@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once plainly, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target for a while, when clang is
+# there. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,35 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE no-sanitize
+
+# The fuzz targets, side by side, each for FUZZ_SECONDS (30 by default) from its seed corpus; new
+# inputs go to build-fuzz/corpus, and a crash leaves its input in build-fuzz/crashes and fails the run.
+if command -v clang++ >/dev/null; then
+  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+  cmake --build build-fuzz -j "$jobs"
+  seconds=${FUZZ_SECONDS:-30}
+  pids=()
+  targets=()
+  for seeds in fuzz/corpus/*/; do
+    target=$(basename "$seeds")
+    mkdir -p "build-fuzz/corpus/$target" build-fuzz/crashes
+    "build-fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/crashes/$target-" "build-fuzz/corpus/$target" "$seeds" \
+      >"build-fuzz/$target.log" 2>&1 &
+    pids+=($!)
+    targets+=("$target")
+  done
+  failed=0
+  for i in "${!pids[@]}"; do
+    if wait "${pids[i]}"; then
+      echo "fuzz ${targets[i]}: nothing found in ${seconds} s"
+    else
+      echo "fuzz ${targets[i]}: FAILED, see build-fuzz/${targets[i]}.log" >&2
+      tail -40 "build-fuzz/${targets[i]}.log" >&2
+      failed=1
+    fi
+  done
+  [ "$failed" -eq 0 ]
+else
+  echo "no clang++: the fuzz targets were not run"
+fi

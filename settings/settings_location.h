@@ -1,4 +1,4 @@
-// Where c_style.ini lives: beside the program when it can be saved there, otherwise in the user's
+// Where c_style.ini lives: beside the program when it can be replaced there, otherwise in the user's
 // configuration folder.
 #pragma once
 
@@ -15,10 +15,16 @@ struct SettingsPlaces {
 // The places of this run; needs the QCoreApplication to exist.
 SettingsPlaces CurrentSettingsPlaces();
 
-// c_style.ini in the program folder when it can be saved there: the file is there and writable, or it
-// is not there yet and the folder is writable. Otherwise $XDG_CONFIG_HOME/orvane/c_style.ini
-// (~/.config/orvane/ when unset or not absolute), creating that folder; a read-only file beside the
-// program is then not read either.
-QString SettingsFilePath(const SettingsPlaces& places);
+struct SettingsFiles {
+    QString load;  // read at start-up
+    QString save;  // replaced at shut-down
+};
+
+// c_style.ini in the program folder when shut-down can replace it there: the folder takes new files
+// and the file is either not there yet or a plain file that can be read and written. Otherwise the
+// save goes to $XDG_CONFIG_HOME/orvane/c_style.ini (~/.config/orvane/ when unset or not absolute),
+// creating that folder, and start-up reads that file once it is there; before that, a readable file
+// beside the program.
+SettingsFiles ChooseSettingsFiles(const SettingsPlaces& places);
 
 }  // namespace orvane

@@ -1,14 +1,13 @@
 // What the strip reads and calls outside itself; the program hands it the real ones, tests fakes.
 #pragma once
 
-#include <QString>
-
 #include "platform/cpu_load.h"
 #include "platform/system_status.h"
 #include "platform/window_system.h"
 #include "runtime/clock.h"
 #include "runtime/display_locale.h"
 #include "runtime/random.h"
+#include "settings/settings_location.h"
 #include "settings/settings_values.h"
 
 namespace orvane {
@@ -20,7 +19,7 @@ struct StripServices {
     CpuLoad& cpu;
     SystemStatus& system;  // memory status and UTC time
     SettingsValues& settings;
-    QString settingsFile;       // the path of c_style.ini
+    SettingsFiles settingsFiles;  // where c_style.ini is read and saved
     DisplayLocale locale;
 };
 

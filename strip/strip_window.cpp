@@ -68,7 +68,7 @@ void StripWindow::Load() {
     // The recovery point: whatever fails while the file is read and applied, the steps done stay
     // done and start-up goes on below. The gradient follows only a file applied whole.
     try {
-        if (LoadSettings(services_.settingsFile, services_.settings, *this) == LoadResult::Applied) ApplyGradient();
+        if (LoadSettings(services_.settingsFiles.load, services_.settings, *this) == LoadResult::Applied) ApplyGradient();
     } catch (...) {
     }
     FillKaomoji(record_.Kaomoji);
@@ -83,7 +83,7 @@ void StripWindow::ShutDown() {
                                     record_.InfoMode, StripTop(), StripLeft(), record_.CpuMode};
     // The program ends even when the file cannot be written.
     try {
-        SaveSettings(services_.settingsFile, state, services_.settings);
+        SaveSettings(services_.settingsFiles.save, state, services_.settings);
     } catch (...) {
     }
     CloseCpuCounter(services_.cpu);

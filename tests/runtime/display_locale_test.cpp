@@ -8,6 +8,7 @@
 
 #include "runtime/date_format.h"
 #include "runtime/date_value.h"
+#include "runtime/number_format.h"
 
 namespace orvane {
 namespace {
@@ -63,6 +64,43 @@ TEST_F(LocaleEnvironment, PlainLocaleShowsEnglishNamesAndA24HourClock) {
     const double value = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
     EXPECT_EQ(FormatDate(value, "yyyy/mm/dd dddd", locale), "2009/06/17 Wednesday");
     EXPECT_EQ(TimeText(value, locale), "17:05:30");
+}
+
+// Names ICU cannot parse (a bogus locale, on which its formats dereference null) or has no data for
+// read as the plain locale, so the clock line is the C locale's.
+TEST_F(LocaleEnvironment, ANameIcuCannotUseReadsAsThePlainLocale) {
+    const std::string longName(300, 'a');
+    const double value = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
+    for (const char* lang : {"zzzzzzzzzzzz", "zzzzzzzzzzzz.UTF-8", "@", "..", longName.c_str(), "zz_ZZ", "12_34",
+                             "x-y", "ja JP", "_JP"}) {
+        Set(0, nullptr);
+        Set(1, nullptr);
+        Set(2, lang);
+        const DisplayLocale locale = DisplayLocale::FromEnvironment();
+        EXPECT_EQ(locale.name, "en_GB") << lang;
+        EXPECT_EQ(FormatDate(value, "yyyy/mm/dd dddd", locale) + " " + TimeText(value, locale),
+                  "2009/06/17 Wednesday 17:05:30")
+            << lang;
+    }
+}
+
+TEST_F(LocaleEnvironment, ANameIcuKnowsOnlyByItsLanguageIsKept) {
+    Set(0, "de_XX.UTF-8");
+    EXPECT_EQ(DisplayLocale::FromEnvironment().name, "de_XX");
+}
+
+// Every ICU call takes its locale through IcuLocale, so an unusable name that reaches one directly
+// gives the plain texts rather than a crash.
+TEST(IcuLocale, AnUnusableNameFormatsAsThePlainLocale) {
+    const double value = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
+    for (const DisplayLocale& locale : {DisplayLocale{"zzzzzzzzzzzz"}, DisplayLocale{std::string(300, 'a')},
+                                        DisplayLocale{"zz"}, DisplayLocale{""}}) {
+        EXPECT_EQ(FormatDate(value, "yyyy/mm/dd ddd dddd hh:mm:ss", locale), "2009/06/17 Wed Wednesday 17:05:30")
+            << locale.name;
+        EXPECT_EQ(TimeText(value, locale), "17:05:30") << locale.name;
+        EXPECT_EQ(FormatNumber(1234567.5, "###,##0.0000000000000", locale), "1,234,567.5000000000000") << locale.name;
+        EXPECT_EQ(std::string(IcuLocale(locale).getName()), "en_GB") << locale.name;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "runtime/conversions.h"
 #include "runtime/loose_value.h"
 #include "runtime/number_text.h"
-#include "settings/settings_file.h"
+#include "settings/settings_line.h"
 #include "settings/settings_target.h"
 
 namespace orvane::testing {

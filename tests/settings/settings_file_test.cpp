@@ -207,7 +207,7 @@ TEST_F(HostileSettingsFile, DirectoryInPlaceOfTheFileReadsAsNoFileAndIsNotReplac
     EXPECT_EQ(run.result, LoadResult::NoFile);
     EXPECT_EQ(run.strip.log, "");
 
-    SaveSettings(path_, run.strip.Snapshot(), run.values);
+    EXPECT_FALSE(SaveSettings(path_, run.strip.Snapshot(), run.values));
     EXPECT_TRUE(QFileInfo(path_).isDir());
     EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files), QStringList());
 }
@@ -235,31 +235,35 @@ protected:
     SettingsValues values_;
 };
 
-// In a child process: any file write past 8 bytes fails, as on a full disk.
-[[noreturn]] void SaveOnAFullDisk(const QString& path, const SettingsSnapshot& snapshot, const SettingsValues& values) {
+// In a child process: any file write past `limit` bytes fails with EFBIG, as on a full disk. The
+// child exits 0 when the save says it failed.
+[[noreturn]] void SaveUnderAFileSizeLimit(rlim_t limit, const QString& path, const SettingsSnapshot& snapshot,
+                                          const SettingsValues& values) {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{8, 8};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
-    SaveSettings(path, snapshot, values);
-    std::_Exit(0);
+    const rlimit fileSize{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(3);
+    std::_Exit(SaveSettings(path, snapshot, values) ? 1 : 0);
 }
 
-// A full disk cuts the write short: the old file must survive whole, with no temporary left beside it.
+// A full disk cuts the write short at any length: the old file must survive whole, with no
+// temporary left beside it.
 TEST_F(AtomicSave, AWriteCutShortLeavesTheOldFileWhole) {
     WriteFile(path_, kExampleLine);
     const QString path = path_;
     const SettingsSnapshot snapshot = strip_.Snapshot();
     const SettingsValues values = values_;
-    EXPECT_EXIT(SaveOnAFullDisk(path, snapshot, values), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadFile(path_), kExampleLine);
-    EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"});
+    for (const rlim_t limit : {0, 8, 10}) {
+        EXPECT_EXIT(SaveUnderAFileSizeLimit(limit, path, snapshot, values), ::testing::ExitedWithCode(0), "") << limit;
+        EXPECT_EQ(ReadFile(path_), kExampleLine) << limit;
+        EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"}) << limit;
+    }
 }
 
 TEST_F(AtomicSave, AVanishedFolderWritesNothingAndSaysNothing) {
     const QString folder = folder_.MakeFolder("program", 0755);
     const QString path = QDir(folder).filePath("c_style.ini");
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    SaveSettings(path, strip_.Snapshot(), values_);
+    EXPECT_FALSE(SaveSettings(path, strip_.Snapshot(), values_));
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 

@@ -1,5 +1,10 @@
 #include "settings/settings_location.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -25,7 +30,7 @@ struct PlaceCase {
     const char* name;
     mode_t programFolderMode;
     std::optional<mode_t> fileMode;  // c_style.ini beside the program, holding kOldLine; nullopt: none
-    bool besideProgram;              // else in the user's folder
+    bool savedBesideProgram;         // else in the user's folder
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
@@ -41,54 +46,96 @@ protected:
     TempFolder root_;
     QString home_ = root_.MakeFolder("home", 0777);
     QString configHome_ = root_.MakeFolder("config", 0777);
+    QString program_ = root_.MakeFolder("bin", 0755);
+    QString besideProgram_ = QDir(program_).filePath("c_style.ini");
+    QString inUserFolder_ = QDir(configHome_).filePath("orvane/c_style.ini");
+    SettingsPlaces places_{program_, configHome_, home_};
+
+    void Lay(const PlaceCase& c) {
+        if (c.fileMode) {
+            WriteFile(besideProgram_, kOldLine);
+            ::chmod(QFile::encodeName(besideProgram_).constData(), *c.fileMode);
+        }
+        ::chmod(QFile::encodeName(program_).constData(), c.programFolderMode);
+    }
 };
 
-// As a user without rights over the program folder: shut-down saves, and the next start-up, looking
-// in the same place, gets back what was saved. A place that cannot be saved to would lose it.
+// Reads what the file at `path` holds into a fresh strip: its info mode, or nothing.
+std::optional<std::int16_t> InfoModeRead(const QString& path) {
+    FakeStrip strip;
+    SettingsValues values;
+    if (LoadSettings(path, values, strip) != LoadResult::Applied) return std::nullopt;
+    return strip.infoMode;
+}
+
+// As a user without rights over the program folder: the first start reads the file beside the
+// program when it can, shut-down saves, and the next start-up, looking in the same place, gets back
+// what was saved. A place that cannot be saved to would lose it.
 TEST_P(SettingsLocation, WhatShutDownSavesTheNextStartUpReads) {
     const PlaceCase& c = GetParam();
-    const QString program = root_.MakeFolder("bin", 0755);
-    const QString besideProgram = QDir(program).filePath("c_style.ini");
-    if (c.fileMode) {
-        WriteFile(besideProgram, kOldLine);
-        ::chmod(QFile::encodeName(besideProgram).constData(), *c.fileMode);
-    }
-    ::chmod(QFile::encodeName(program).constData(), c.programFolderMode);
-    const SettingsPlaces places{program, configHome_, home_};
-    const QString inUserFolder = QDir(configHome_).filePath("orvane/c_style.ini");
-    const QString expected = c.besideProgram ? besideProgram : inUserFolder;
-    const bool besideKept = c.besideProgram || !c.fileMode;
+    Lay(c);
+    const QString expected = c.savedBesideProgram ? besideProgram_ : inUserFolder_;
+    const bool besideReadable = c.fileMode && (*c.fileMode & 0444) != 0;
+    const QString besideProgram = besideProgram_;
+    const QString inUserFolder = inUserFolder_;
+    const SettingsPlaces places = places_;
 
     EXPECT_UNPRIVILEGED([=] {
-        const QString path = SettingsFilePath(places);
-        if (path != expected) return Fail("path " + path.toStdString());
+        const SettingsFiles first = ChooseSettingsFiles(places);
+        if (first.save != expected) return Fail("saves to " + first.save.toStdString());
+        if (first.load != (besideReadable ? besideProgram : expected)) return Fail("reads " + first.load.toStdString());
+        if (besideReadable && InfoModeRead(first.load) != 3) return Fail("the first start read no old line");
         FakeStrip strip;
         strip.infoMode = 4;
-        SaveSettings(path, strip.Snapshot(), SettingsValues{});
+        if (!SaveSettings(first.save, strip.Snapshot(), SettingsValues{})) return Fail("not saved");
         if (ReadFile(expected) != kNewLine) return Fail("saved " + ReadFile(expected));
 
-        FakeStrip next;
-        SettingsValues values;
-        if (LoadSettings(SettingsFilePath(places), values, next) != LoadResult::Applied || next.infoMode != 4) {
-            return Fail("not read back");
-        }
+        const SettingsFiles next = ChooseSettingsFiles(places);
+        if (next.load != expected || InfoModeRead(next.load) != 4) return Fail("not read back");
         // The other place is left alone.
-        if (c.besideProgram && QFileInfo::exists(inUserFolder)) return Fail("also in the user's folder");
-        if (!besideKept && ReadFile(besideProgram) != kOldLine) return Fail("the file beside the program changed");
+        if (c.savedBesideProgram && QFileInfo::exists(inUserFolder)) return Fail("also in the user's folder");
         return true;
     });
+    if (!c.savedBesideProgram && c.fileMode) EXPECT_EQ(ReadFile(besideProgram_), kOldLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SettingsLocation,
     ::testing::Values(PlaceCase{"WritableFolderNoFile", 0777, std::nullopt, true},
                       PlaceCase{"WritableFolderWritableFile", 0777, 0666, true},
-                      // The atomic write will not replace a read-only file, even in a writable folder.
+                      // A read-only file is the user's wish to keep it as it is.
                       PlaceCase{"WritableFolderReadOnlyFile", 0777, 0444, false},
-                      PlaceCase{"ReadOnlyFolderWritableFile", 0555, 0666, true},
+                      // A write-only file could be saved but never read back.
+                      PlaceCase{"WritableFolderWriteOnlyFile", 0777, 0222, false},
+                      // No temporary file can be made beside it, so no whole-or-nothing save there.
+                      PlaceCase{"ReadOnlyFolderWritableFile", 0555, 0666, false},
                       PlaceCase{"ReadOnlyFolderReadOnlyFile", 0555, 0444, false},
                       PlaceCase{"ReadOnlyFolderNoFile", 0555, std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In a child process: any file write past `limit` bytes fails with EFBIG, as on a full disk.
+[[noreturn]] void SaveUnderAFileSizeLimit(rlim_t limit, const SettingsPlaces& places) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(3);
+    RunUnprivileged([&] {
+        FakeStrip strip;
+        strip.infoMode = 4;
+        return !SaveSettings(ChooseSettingsFiles(places).save, strip.Snapshot(), SettingsValues{});
+    });
+}
+
+// Where the folder takes no new files, a save that fails leaves the old line for the next start,
+// whole: none is written in place.
+TEST_F(SettingsLocation, AFailedSaveFromAFolderThatTakesNoNewFilesLeavesTheOldLineWhole) {
+    Lay(PlaceCase{"ReadOnlyFolderWritableFile", 0555, 0666, false});
+    for (const rlim_t limit : {0, 10}) {
+        EXPECT_EXIT(SaveUnderAFileSizeLimit(limit, places_), ::testing::ExitedWithCode(0), "") << limit;
+        EXPECT_EQ(ReadFile(besideProgram_), kOldLine) << limit;
+        EXPECT_FALSE(QFileInfo::exists(inUserFolder_)) << limit;
+        EXPECT_EQ(InfoModeRead(ChooseSettingsFiles(places_).load), 3) << limit;
+    }
+}
 
 TEST(SettingsLocationTest, WithoutAnAbsoluteXdgConfigHomeTheFolderIsDotConfigUnderHome) {
     TempFolder root;
@@ -97,7 +144,10 @@ TEST(SettingsLocationTest, WithoutAnAbsoluteXdgConfigHomeTheFolderIsDotConfigUnd
     const QString expected = QDir(home).filePath(".config/orvane/c_style.ini");
     for (const QString& configHome : {QString(), QStringLiteral("relative/config")}) {
         const SettingsPlaces places{program, configHome, home};
-        EXPECT_UNPRIVILEGED([=] { return SettingsFilePath(places) == expected && QFileInfo(expected).dir().exists(); });
+        EXPECT_UNPRIVILEGED([=] {
+            const SettingsFiles files = ChooseSettingsFiles(places);
+            return files.load == expected && files.save == expected && QFileInfo(expected).dir().exists();
+        });
     }
 }
 

@@ -47,6 +47,14 @@ TEST_F(ClockTickTest, TheDateLineWithTheWeekdayOfTheLocale) {
     ExpectClockText("Date  2009/06/17 Wednesday 5:05:30 PM");
 }
 
+// A locale ICU cannot parse once made the first tick dereference a null time format.
+TEST_F(ClockTickTest, ALocaleIcuCannotUseShowsThePlainDateLine) {
+    strip = MakeStrip(DisplayLocale{"zzzzzzzzzzzz"});
+    Load();
+    TickAt(17, 5, 30);
+    ExpectClockText("Date  2009/06/17 Wednesday 17:05:30");
+}
+
 TEST_F(ClockTickTest, TheSecondsBarAndItsShadowEndTogether) {
     Load();
     random.draws = {0.5, 0.5, 0.5};  // second 0 also draws the bar colour

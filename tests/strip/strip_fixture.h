@@ -25,7 +25,7 @@ protected:
 
     std::unique_ptr<StripWindow> MakeStrip(DisplayLocale locale) {
         return std::make_unique<StripWindow>(StripServices{clock, random, windows, cpu, system, settings,
-                                                           SettingsFile(), std::move(locale)});
+                                                           {SettingsFile(), SettingsFile()}, std::move(locale)});
     }
 
     QString SettingsFile() const { return folder.filePath("c_style.ini"); }

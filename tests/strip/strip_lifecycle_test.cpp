@@ -100,7 +100,8 @@ TEST_F(LifecycleTest, ShutDownMakesTheStripOpaqueThenSavesClosesTheCounterAndThe
     OrderedWindows ordered;
     ordered.file = SettingsFile();
     StripWindow window(
-        StripServices{clock, random, ordered, cpu, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
+        StripServices{clock, random, ordered, cpu, system, settings, {SettingsFile(), SettingsFile()},
+                      DisplayLocale{"ja_JP"}});
     random.draws = {0.5};
     window.Load();
     settings.gAlpha = 180;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real strip on an X server of its own: it comes up at its design place and size without a
 # settings file, as a tool window (no taskbar button), ticks, follows a drag, and its close button
-# ends it.
+# ends it, also when a file-size limit fails its save.
 # Usage: strip_on_xvfb.sh PATH/TO/orvane OUTPUT_FOLDER (the screenshots go there).
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -69,4 +69,27 @@ for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; do
 kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program"
 wait "$strip_pid" || fail "the program ended with status $?"
 [ -f "$work/c_style.ini" ] || fail "no settings file written at shut-down"
+
+# Again under a file-size limit of 0 bytes: the save at the close button fails, the program still
+# ends normally, and the file keeps the line the first run saved. Start-up first clears away the
+# temporary file of a save that a kill cut off.
+cp "$work/c_style.ini" "$work/saved.ini"
+printf '0,0' >"$work/c_style.ini.Ab3xY9"
+(ulimit -f 0 && QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
+strip_pid=$!
+track_pid "$strip_pid"
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && [ "$(place)" = 221,335 ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no strip window under the file-size limit"
+[ ! -e "$work/c_style.ini.Ab3xY9" ] || fail "the leftover of an interrupted save is still there"
+xdotool mousemove 749 342 click 1
+for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program under the file-size limit"
+wait "$strip_pid" || fail "under the file-size limit the program ended with status $?"
+cmp -s "$work/c_style.ini" "$work/saved.ini" || fail "a failed save changed the settings file: $(cat "$work/c_style.ini")"
+[ -z "$(find "$work" -maxdepth 1 -name 'c_style.ini.*')" ] || fail "a failed save left files: $(ls "$work")"
 echo "strip on Xvfb: 1 passed, 0 failed"

@@ -1,5 +1,6 @@
 """Reads the running strip's labels over AT-SPI, as a screen reader does, and steps its panels with
-double-clicks. Usage: strip_screen_reader.py PID (the strip's process). Exits non-zero on a fault."""
+double-clicks. Usage: strip_screen_reader.py PID [WEEKDAY] (the strip's process, and a pattern the
+clock's weekday and time must match, by default any weekday and time). Exits non-zero on a fault."""
 
 import re
 import subprocess
@@ -28,7 +29,7 @@ INFO_MODES = [
     re.compile(r"旧暦：\d\d月\d\d日 \S+ 月：[\d.]+ 輝：[\d.]+ 相：\d+"),
     re.compile(r"LastTime \d\d:\d\d:\d\d GMT \d{4}/\d\d/\d\d \d\d:\d\d:\d\d"),
 ]
-CLOCK_TEXT = re.compile(r"Date  \d{4}/\d\d/\d\d \S+ \d\d?:\d\d:\d\d|\d\d時になりました.*")
+CLOCK_TEXT = None  # set by main() from the weekday pattern
 CPU_TEXT = re.compile(r"CPU使用率  \d{3}  %")
 
 
@@ -124,7 +125,10 @@ def double_click(spot):
 
 
 def main():
+    global CLOCK_TEXT
     pid = int(sys.argv[1])
+    weekday_and_time = sys.argv[2] if len(sys.argv) > 2 else r"\S+ \d\d?:\d\d:\d\d"
+    CLOCK_TEXT = re.compile(rf"Date  \d{{4}}/\d\d/\d\d {weekday_and_time}|\d\d時になりました.*")
     Atspi.init()
     app = find_application(pid)
     labels = find_labels(app)

@@ -2,11 +2,14 @@
 # The real strip on an X server of its own, read over the accessibility bus the way a screen reader
 # reads it, while double-clicks step the info panel through its six modes and the clock panel into
 # CPU mode and back (strip_screen_reader.py does the reading and clicking).
-# Usage: strip_screen_reader.sh PATH/TO/orvane
+# Usage: strip_screen_reader.sh PATH/TO/orvane [LANG WEEKDAY_AND_TIME] (by default ja_JP.UTF-8 and
+# any weekday and time).
 here=$(cd "$(dirname "$0")" && pwd)
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$here/../xvfb_session.sh"
 program=$1
+lang=${2:-ja_JP.UTF-8}
+weekday_and_time=("${@:3}")
 chmod 700 "$work"
 
 # The system Python has the GObject bindings of AT-SPI; a Python of a version manager may not.
@@ -43,11 +46,11 @@ wait_for 20 a11y_bus_owned || fail "the accessibility bus did not start"
 
 # A folder of its own, so that c_style.ini goes there.
 cp "$program" "$work/orvane"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= \
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=$lang LC_ALL= LC_TIME= \
   "$work/orvane" >"$work/orvane.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
 
-"$python" "$here/strip_screen_reader.py" "$strip_pid" || fail "the screen reader's view"
+"$python" "$here/strip_screen_reader.py" "$strip_pid" "${weekday_and_time[@]}" || fail "the screen reader's view"
 kill -0 "$strip_pid" 2>/dev/null || fail "the program ended"
 echo "strip screen reader: 1 passed, 0 failed"

@@ -231,7 +231,8 @@ TEST_F(StripWindowTest, TheStripFollowsTheMouseWhereNoWindowManagerMovesIt) {
     QtWindowSystem realWindows;
     testing::FakeClock otherClock;
     StripWindow realStrip(
-        StripServices{otherClock, random, realWindows, cpu, system, settings, SettingsFile(), DisplayLocale{"ja_JP"}});
+        StripServices{otherClock, random, realWindows, cpu, system, settings, {SettingsFile(), SettingsFile()},
+                      DisplayLocale{"ja_JP"}});
     realStrip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&realStrip));
     QWindow* window = realStrip.windowHandle();
