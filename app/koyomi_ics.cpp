@@ -91,14 +91,16 @@ IcsCalendarFrame IcsFrame() {
 std::string IcsEvents(const KoyomiDay& day) {
     const LunisolarResult& old = day.old;
     const std::string oldDate = OldMonthText(day) + "/" + std::to_string(old.gOldDay);
-    const std::string description = "旧暦" + std::to_string(old.gOldYear) + "年" + OldMonthText(day) + "月" +
-                                    std::to_string(old.gOldDay) + "日\n干支：" + old.gDaySexagenary +
-                                    "\n月齢：" + NumText(RoundTo(old.gMoonAge, 2));
+    const std::string description = "旧暦：" + std::to_string(old.gOldYear) + "年" + OldMonthText(day) + "月" +
+                                    std::to_string(old.gOldDay) + "日 " + old.gRokuyo + "\n日の干支：" +
+                                    old.gDaySexagenary + "\n月齢：" + NumText(RoundTo(old.gMoonAge, 2)) +
+                                    "（午前0時）";
     std::string events = IcalText(AllDayEvent(day.date, "day", old.gRokuyo + " 旧" + oldDate, description).get());
     if (day.term) {
         const std::string name(SolarTermName(day.term->longitude));
-        events += IcalText(
-            AllDayEvent(day.date, "term", name, name + "：" + LocalMinuteText(day.term->moment) + "（日本時間）").get());
+        const std::string termDescription = name + "：太陽黄経" + std::to_string(day.term->longitude) +
+                                            "度\n時刻：" + LocalMinuteText(day.term->moment) + "（日本時間）";
+        events += IcalText(AllDayEvent(day.date, "term", name, termDescription).get());
     }
     return events;
 }
