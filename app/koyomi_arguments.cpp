@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace orvane {
@@ -9,8 +10,79 @@ namespace {
 
 using std::chrono::year_month_day;
 
+// The length of the well-formed UTF-8 character at the start of `text`, or 0.
+std::size_t Utf8CharLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(0);
+    std::size_t length = 0;
+    unsigned low = 0x80;  // the bounds of the second byte, narrower after some leads
+    unsigned high = 0xBF;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+std::string HexEscape(const char* prefix, unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%s%02x", prefix, value);
+    return text;
+}
+
+// The text as it may appear in a one-line message: control characters and bytes that are no
+// UTF-8 written as escapes, so nothing the user typed can break the line or reach the terminal raw.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    while (!text.empty()) {
+        const auto c = static_cast<unsigned char>(text[0]);
+        const std::size_t length = Utf8CharLength(text);
+        if (length == 0) {
+            escaped += HexEscape("\\x", c);
+            text.remove_prefix(1);
+            continue;
+        }
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (c == '\\') {
+            escaped += "\\\\";
+        } else if (c < 0x20 || c == 0x7F) {
+            escaped += HexEscape("\\x", c);
+        } else if (c == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
+            escaped += HexEscape("\\u00", static_cast<unsigned char>(text[1]));  // C1 controls
+        } else {
+            escaped += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return escaped;
+}
+
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + Escaped(text) + "'";
 }
 
 // The number spelled by exactly `text`, all digits.
@@ -76,9 +148,23 @@ year_month_day ParseMonth(std::string_view text) {
     return first;
 }
 
-void ExpectCount(std::span<const std::string_view> arguments, std::size_t count, const char* usage) {
+// YYYY, a year of the computed range; 1 January of it.
+year_month_day ParseYear(std::string_view text) {
+    int year = 0;
+    if (text.size() != 4 || !ReadDigits(text, year)) {
+        throw UsageError(Quoted(text) + " is not a year of the form YYYY");
+    }
+    const year_month_day first{std::chrono::year{year}, std::chrono::January, std::chrono::day{1}};
+    if (first < kFirstKoyomiDay || first > kLastKoyomiDay) {
+        throw OutsideRange(std::string(text));
+    }
+    return first;
+}
+
+void ExpectCount(std::span<const std::string_view> arguments, std::size_t count, std::string_view option,
+                 const char* usage) {
     if (arguments.size() < count) {
-        throw UsageError(std::string(arguments[0]) + " needs " + usage);
+        throw UsageError(std::string(option) + " needs " + usage);
     }
     if (arguments.size() > count) {
         throw UsageError("unexpected argument " + Quoted(arguments[count]));
@@ -101,32 +187,63 @@ void CheckKoyomiRange(year_month_day date) {
 }
 
 KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments) {
+    using Kind = KoyomiRequest::Kind;
     KoyomiRequest request;
     if (arguments.empty()) {
         return request;
     }
-    const std::string_view first = arguments[0];
-    if (first == "--help") {
-        ExpectCount(arguments, 1, "");
-        request.kind = KoyomiRequest::Kind::kHelp;
-    } else if (first == "--month") {
-        ExpectCount(arguments, 2, "a month YYYY-MM");
-        request.kind = KoyomiRequest::Kind::kMonth;
-        request.first = ParseMonth(arguments[1]);
-    } else if (first == "--tsv") {
-        ExpectCount(arguments, 3, "START and END dates YYYY-MM-DD");
-        request.kind = KoyomiRequest::Kind::kTsv;
+    // A long option may carry its value after "=": "--month=2024-02".
+    std::string_view option = arguments[0];
+    std::optional<std::string_view> attached;
+    if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
+        attached = option.substr(equals + 1);
+        option = option.substr(0, equals);
+    }
+    // The one value of --month or --terms: after "=", or the next argument.
+    const auto value = [&](const char* usage) {
+        if (attached) {
+            ExpectCount(arguments, 1, option, usage);
+            return *attached;
+        }
+        ExpectCount(arguments, 2, option, usage);
+        return arguments[1];
+    };
+    const auto noValue = [&] {
+        if (attached) {
+            throw UsageError(std::string(option) + " takes no value");
+        }
+        ExpectCount(arguments, 1, option, "");
+    };
+
+    if (option == "--help" || option == "-h") {
+        noValue();
+        request.kind = Kind::kHelp;
+    } else if (option == "--version") {
+        noValue();
+        request.kind = Kind::kVersion;
+    } else if (option == "--month") {
+        request.first = ParseMonth(value("a month YYYY-MM"));
+        request.kind = Kind::kMonth;
+    } else if (option == "--terms") {
+        request.first = ParseYear(value("a year YYYY"));
+        request.kind = Kind::kTerms;
+    } else if (option == "--tsv" || option == "--ics") {
+        if (attached) {
+            throw UsageError(std::string(option) + " takes START and END as two arguments, not after '='");
+        }
+        ExpectCount(arguments, 3, option, "START and END dates YYYY-MM-DD");
+        request.kind = option == "--tsv" ? Kind::kTsv : Kind::kIcs;
         request.first = ParseDate(arguments[1]);
         request.last = ParseDate(arguments[2]);
         if (request.first > request.last) {
             throw UsageError("START " + std::string(arguments[1]) + " is after END " + std::string(arguments[2]));
         }
-    } else if (first.starts_with("-")) {
-        throw UsageError("unknown option " + Quoted(first) + " (see --help)");
+    } else if (option.starts_with("-")) {
+        throw UsageError("unknown option " + Quoted(arguments[0]) + " (see --help)");
     } else {
-        ExpectCount(arguments, 1, "");
-        request.kind = KoyomiRequest::Kind::kDay;
-        request.first = ParseDate(first);
+        ExpectCount(arguments, 1, option, "");
+        request.kind = Kind::kDay;
+        request.first = ParseDate(option);
     }
     return request;
 }

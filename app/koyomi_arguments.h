@@ -15,10 +15,11 @@ struct UsageError : std::runtime_error {
 };
 
 struct KoyomiRequest {
-    enum class Kind { kHelp, kToday, kDay, kMonth, kTsv };
+    enum class Kind { kHelp, kVersion, kToday, kDay, kMonth, kTsv, kTerms, kIcs };
     Kind kind = Kind::kToday;
-    std::chrono::year_month_day first{};  // the day, the month's first day, or the range's start
-    std::chrono::year_month_day last{};   // the range's end
+    // The day, the month's first day, the range's start, or 1 January of the year of --terms.
+    std::chrono::year_month_day first{};
+    std::chrono::year_month_day last{};  // the range's end
 };
 
 // The dates the calendar is computed for.

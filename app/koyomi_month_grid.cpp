@@ -12,7 +12,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "engine/lunisolar_date.h"
+#include "app/koyomi_day.h"
 #include "runtime/icu_text.h"
 
 namespace orvane {
@@ -23,8 +23,8 @@ using namespace std::chrono;
 constexpr int kCellWidth = 7;  // "閏11/11" takes seven columns
 constexpr int kGridWidth = 7 * kCellWidth + 6;
 const icu::Locale kJapanese("ja_JP");
-// What the three lines of each week hold, top to bottom.
-constexpr std::string_view kLegend = "新暦 / 旧暦 / 六曜";
+// What the four lines of each week hold, top to bottom.
+constexpr std::string_view kLegend = "新暦 / 旧暦 / 六曜 / 節気";
 
 void CheckIcu(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) {
@@ -89,15 +89,16 @@ struct DayCells {
     std::string civilDay;
     std::string oldDay;  // the lunisolar day, with its month on the civil 1st and on its own 1st
     std::string rokuyo;
+    std::string solarTerm;  // the name of the term that falls on the day, or nothing
 };
 
-DayCells CellsOf(year_month_day date) {
-    const LunisolarResult old = LunisolarDateOf(date);
-    std::string oldDay = std::to_string(old.oldDay);
-    if (old.oldDay == 1 || date.day() == day{1}) {
-        oldDay = (old.inLeapMonth ? "閏" : "") + std::to_string(old.oldMonth) + "/" + oldDay;
+DayCells CellsOf(const KoyomiDay& koyomi) {
+    std::string oldDay = std::to_string(koyomi.old.oldDay);
+    if (koyomi.old.oldDay == 1 || koyomi.date.day() == day{1}) {
+        oldDay = OldMonthText(koyomi) + "/" + oldDay;
     }
-    return {std::to_string(static_cast<unsigned>(date.day())), oldDay, old.rokuyo};
+    return {std::to_string(static_cast<unsigned>(koyomi.date.day())), oldDay, koyomi.old.rokuyo,
+            koyomi.term ? std::string(SolarTermName(koyomi.term->longitude)) : ""};
 }
 
 }  // namespace
@@ -120,26 +121,27 @@ std::string MonthGrid(year_month month) {
     std::string grid = Centred(Heading(month)) + "\n" + Centred(kLegend) + "\n" +
                        GridLine({weekdays.begin(), weekdays.end()});
 
-    const sys_days first{month / day{1}};
-    const sys_days last{month / std::chrono::last};
+    const year_month_day first{month / day{1}};
+    const year_month_day last{month / std::chrono::last};
     // Leading blank cells up to the weekday of the first day.
     std::vector<DayCells> week(weekday{first}.c_encoding());
-    for (sys_days d = first; d <= last; d += days{1}) {
-        week.push_back(CellsOf(year_month_day{d}));
-        if (week.size() == 7 || d == last) {
-            std::vector<std::string> civil, old, rokuyo;
+    ForEachKoyomiDay(first, last, [&](const KoyomiDay& koyomi) {
+        week.push_back(CellsOf(koyomi));
+        if (week.size() == 7 || koyomi.date == last) {
+            std::vector<std::string> civil, old, rokuyo, solarTerm;
             for (const DayCells& cells : week) {
                 civil.push_back(cells.civilDay);
                 old.push_back(cells.oldDay);
                 rokuyo.push_back(cells.rokuyo);
+                solarTerm.push_back(cells.solarTerm);
             }
-            grid += GridLine(civil) + GridLine(old) + GridLine(rokuyo);
-            if (d != last) {
+            grid += GridLine(civil) + GridLine(old) + GridLine(rokuyo) + GridLine(solarTerm);
+            if (koyomi.date != last) {
                 grid += "\n";
             }
             week.clear();
         }
-    }
+    });
     return grid;
 }
 

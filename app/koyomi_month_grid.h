@@ -1,5 +1,5 @@
 // A civil month laid out as a calendar grid in the manner of cal: weeks in rows, Sunday
-// first, each day with its lunisolar day and rokuyo under it.
+// first, each day with its lunisolar day, its rokuyo and the solar term that falls on it under it.
 #pragma once
 
 #include <chrono>
@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-// Lines ending in newlines: the heading, a legend of the three lines of a week, the weekday
+// Lines ending in newlines: the heading, a legend of the four lines of a week, the weekday
 // names, then the weeks. The civil 1st and the first day of each lunisolar month show the
 // lunisolar month with the day, as "5/9" or "5/1", and "閏5/1" in a leap month.
 std::string MonthGrid(std::chrono::year_month month);

@@ -1,9 +1,9 @@
 #include "app/koyomi_output.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "app/koyomi_arguments.h"
-#include "engine/lunisolar_date.h"
 #include "runtime/date_value.h"
 #include "texts/calendar_texts.h"
 #include "texts/moon_age_texts.h"
@@ -16,9 +16,18 @@ double DateValueOf(std::chrono::year_month_day date) {
                               static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
-std::string LeapMonthLine(const LunisolarResult& old) {
-    const std::string month = std::to_string(old.oldMonth) + "月";
-    return old.inLeapMonth ? "閏月：はい（閏" + month + "）" : "閏月：いいえ（" + month + "）";
+std::string LeapMonthLine(const KoyomiDay& day) {
+    const std::string month = OldMonthText(day) + "月";
+    return day.leapMonth ? "閏月：はい（" + month + "）" : "閏月：いいえ（" + month + "）";
+}
+
+// "節気：夏至（6月21日 23:10）".
+std::string SolarTermLine(const SolarTerm& term) {
+    const LocalMinute local = LocalMinuteOf(term.moment);
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "%u月%u日 %02d:%02d", static_cast<unsigned>(local.date.month()),
+                  static_cast<unsigned>(local.date.day()), local.hour, local.minute);
+    return "節気：" + std::string(SolarTermName(term.longitude)) + "（" + moment + "）";
 }
 
 // The shortest text that reads back as the same double.
@@ -30,17 +39,21 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-std::string DayLines(std::chrono::year_month_day date, const DisplayLocale& locale) {
-    const double day = DateValueOf(date);
-    return OldCalendarText(day, locale) + "\n" + OldCalendarMoonText(day, locale) + "\n" +
-           MoonAgeSimpleCaption(day).caption + "\n" + LeapMonthLine(LunisolarDateOf(date)) + "\n";
+std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale) {
+    const double dateValue = DateValueOf(day.date);
+    std::string lines = OldCalendarText(dateValue, locale) + "\n" + OldCalendarMoonText(dateValue, locale) + "\n" +
+                        MoonAgeSimpleCaption(dateValue).caption + "\n" + LeapMonthLine(day) + "\n";
+    if (day.term) {
+        lines += SolarTermLine(*day.term) + "\n";
+    }
+    return lines;
 }
 
-std::string TsvLine(std::chrono::year_month_day date) {
-    const LunisolarResult old = LunisolarDateOf(date);
-    std::string line = IsoDateText(date);
+std::string TsvLine(const KoyomiDay& day) {
+    const LunisolarResult& old = day.old;
+    std::string line = IsoDateText(day.date);
     for (const std::string& field : {std::to_string(old.oldYear), std::to_string(old.oldMonth),
-                                     std::string(old.inLeapMonth ? "1" : "0"), std::to_string(old.oldDay),
+                                     std::string(day.leapMonth ? "1" : "0"), std::to_string(old.oldDay),
                                      old.rokuyo, old.daySexagenary, ShortestText(old.moonAge),
                                      ShortestText(old.illumination), std::to_string(old.phaseIndex)}) {
         line += '\t';
@@ -48,6 +61,14 @@ std::string TsvLine(std::chrono::year_month_day date) {
     }
     line += '\n';
     return line;
+}
+
+std::string TermLines(int year) {
+    std::string lines;
+    for (const SolarTerm& term : SolarTermsOfYear(year)) {
+        lines += LocalMinuteText(term.moment) + " " + std::string(SolarTermName(term.longitude)) + "\n";
+    }
+    return lines;
 }
 
 }  // namespace orvane

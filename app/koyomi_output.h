@@ -1,19 +1,24 @@
-// What orvane-koyomi prints for a day: the strip's calendar lines, or one line of data.
+// What orvane-koyomi prints for a day: the strip's calendar lines, or one line of data; and
+// the solar terms of a year.
 #pragma once
 
 #include <chrono>
 #include <string>
 
+#include "app/koyomi_day.h"
 #include "runtime/display_locale.h"
 
 namespace orvane {
 
-// The mode-3 and mode-4 texts, the mode-1 moon age caption and the leap-month line, each
-// ending in a newline.
-std::string DayLines(std::chrono::year_month_day date, const DisplayLocale& locale);
+// The mode-3 and mode-4 texts, the mode-1 moon age caption and the leap-month line, then on
+// the day of a solar term its name and moment; each line ending in a newline.
+std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale);
 
 // Date, lunisolar year, month, leap (1/0), day, rokuyo, sexagenary day, moon age,
 // illumination and phase index, tab-separated, ending in a newline.
-std::string TsvLine(std::chrono::year_month_day date);
+std::string TsvLine(const KoyomiDay& day);
+
+// The 24 solar terms of the civil year, one a line: "2027-06-21 23:10 夏至".
+std::string TermLines(int year);
 
 }  // namespace orvane

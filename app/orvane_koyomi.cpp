@@ -1,12 +1,17 @@
 // orvane-koyomi: the Japanese lunisolar calendar of the Orvane strip, for terminals and scripts.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/koyomi_arguments.h"
+#include "app/koyomi_day.h"
+#include "app/koyomi_ics.h"
 #include "app/koyomi_month_grid.h"
 #include "app/koyomi_output.h"
 #include "runtime/clock.h"
@@ -21,8 +26,10 @@ constexpr int kUsageStatus = 2;
 constexpr std::string_view kHelp =
     "Usage: orvane-koyomi [YYYY-MM-DD]\n"
     "       orvane-koyomi --month YYYY-MM\n"
+    "       orvane-koyomi --terms YYYY\n"
     "       orvane-koyomi --tsv START END\n"
-    "       orvane-koyomi --help\n"
+    "       orvane-koyomi --ics START END\n"
+    "       orvane-koyomi --help | --version\n"
     "\n"
     "Shows the Japanese lunisolar calendar (旧暦) of civil dates, as the Orvane strip does.\n"
     "\n"
@@ -39,12 +46,18 @@ constexpr std::string_view kHelp =
     "       MoonAge(1Day) / 24 \n"
     "  4. whether the day lies in a leap month (閏月), and the month it lies in:\n"
     "       閏月：いいえ（5月）   or   閏月：はい（閏5月）\n"
+    "and on the day of one of the 24 solar terms a fifth line with its name and moment:\n"
+    "       節気：夏至（6月21日 05:42）\n"
     "\n"
     "Options:\n"
     "  --month YYYY-MM  the civil month as a calendar grid, weeks in rows from Sunday; under\n"
-    "                   each civil day (新暦) its lunisolar day (旧暦) and its rokuyo (六曜).\n"
+    "                   each civil day (新暦) its lunisolar day (旧暦), its rokuyo (六曜) and\n"
+    "                   the solar term that falls on it (節気).\n"
     "                   The civil 1st and the first day of each lunisolar month show the\n"
     "                   lunisolar month too, as 5/9 or 5/1, and a leap month as 閏5/1.\n"
+    "  --terms YYYY     the 24 solar terms of the civil year, one a line: date and time to\n"
+    "                   the minute (Japan time, seconds dropped), then the name:\n"
+    "                     2027-06-21 23:10 夏至\n"
     "  --tsv START END  one line per civil day from START to END (YYYY-MM-DD, inclusive),\n"
     "                   no header, ten tab-separated columns:\n"
     "                     date (YYYY-MM-DD), lunisolar year, lunisolar month (1..12),\n"
@@ -53,15 +66,25 @@ constexpr std::string_view kHelp =
     "                     percent, phase index (0..27).\n"
     "                   The moon age and the illumination are written in the shortest form\n"
     "                   that reads back as the same double.\n"
-    "  --help           this text.\n"
+    "  --ics START END  the days from START to END as an iCalendar file for calendar\n"
+    "                   programs: an all-day event for every day (rokuyo and lunisolar date,\n"
+    "                   as 大安 旧5/25) and one for every solar term.\n"
+    "  -h, --help       this text.\n"
+    "  --version        the version of orvane-koyomi.\n"
+    "The value of --month and --terms may also follow '=', as in --month=2009-06.\n"
     "\n"
     "Dates run from 1700-01-01 to 2300-12-31, the range the calendar is computed for.\n"
     "The calendar takes local time as universal time plus nine hours (Japan) whatever the\n"
     "time zone of the computer; today is the computer's local date. Output is UTF-8.\n"
     "\n"
-    "Exit status: 0 on success; 2 on an unknown option, a malformed or impossible date, a\n"
-    "date outside the range, or START after END, with one line on standard error naming\n"
-    "what is wrong and nothing on standard output.\n";
+    "Exit status: 0 on success; 1 when the output cannot be written; 2 on an unknown option,\n"
+    "a malformed or impossible date, a date outside the range, or START after END, with one\n"
+    "line on standard error naming what is wrong and nothing on standard output.\n";
+
+// Standard output refused the text: the disk is full, the pipe is gone, the descriptor is closed.
+struct WriteError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 std::chrono::year_month_day Today() {
     const CivilDateTime civil = ToCivil(Today(SystemClock{}));
@@ -70,8 +93,15 @@ std::chrono::year_month_day Today() {
                                        std::chrono::day{static_cast<unsigned>(civil.day)}};
 }
 
+WriteError WriteErrorNow() {
+    return WriteError(std::string("write error: ") + std::strerror(errno));
+}
+
+// Stops at the first failed write rather than computing output nobody receives.
 void Write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        throw WriteErrorNow();
+    }
 }
 
 void Run(const KoyomiRequest& request) {
@@ -80,25 +110,37 @@ void Run(const KoyomiRequest& request) {
     case Kind::kHelp:
         Write(kHelp);
         break;
+    case Kind::kVersion:
+        Write("orvane-koyomi " ORVANE_VERSION "\n");
+        break;
     case Kind::kToday: {
         const std::chrono::year_month_day today = Today();
         CheckKoyomiRange(today);
-        Write(DayLines(today, DisplayLocale::FromEnvironment()));
+        Write(DayLines(KoyomiDayOf(today), DisplayLocale::FromEnvironment()));
         break;
     }
     case Kind::kDay:
-        Write(DayLines(request.first, DisplayLocale::FromEnvironment()));
+        Write(DayLines(KoyomiDayOf(request.first), DisplayLocale::FromEnvironment()));
         break;
     case Kind::kMonth:
         Write(MonthGrid(request.first.year() / request.first.month()));
         break;
-    case Kind::kTsv: {
-        const std::chrono::sys_days last{request.last};
-        for (std::chrono::sys_days day{request.first}; day <= last; day += std::chrono::days{1}) {
-            Write(TsvLine(std::chrono::year_month_day{day}));
-        }
+    case Kind::kTerms:
+        Write(TermLines(static_cast<int>(request.first.year())));
+        break;
+    case Kind::kTsv:
+        ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(TsvLine(day)); });
+        break;
+    case Kind::kIcs: {
+        const IcsCalendarFrame frame = IcsFrame();
+        Write(frame.head);
+        ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(IcsEvents(day)); });
+        Write(frame.tail);
         break;
     }
+    }
+    if (std::fflush(stdout) != 0) {
+        throw WriteErrorNow();
     }
 }
 
@@ -116,5 +158,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane-koyomi: %s\n", error.what());
         return 1;
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return 0;
 }

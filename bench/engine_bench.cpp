@@ -12,6 +12,7 @@
 #include "engine/lunisolar_date.h"
 #include "engine/new_moon_search.h"
 #include "engine/solar_term_search.h"
+#include "engine/solar_terms.h"
 #include "runtime/date_value.h"
 
 namespace orvane {
@@ -66,6 +67,16 @@ void BM_PrevNewMoon(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrevNewMoon);
+
+// The 24 solar terms of one year, as `orvane-koyomi --terms` lists them.
+void BM_SolarTermsOfYear(benchmark::State& state) {
+    int year = 1900;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolarTermsOfYear(year));
+        year = year == 2100 ? 1900 : year + 1;
+    }
+}
+BENCHMARK(BM_SolarTermsOfYear);
 
 struct CivilDay {
     std::int16_t year, month, day;

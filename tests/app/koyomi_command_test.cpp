@@ -33,14 +33,22 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-Outcome RunKoyomi(const std::vector<std::string>& arguments) {
+enum class Output { kFile, kFullDisk, kClosed };
+
+Outcome RunKoyomi(const std::vector<std::string>& arguments, Output output = Output::kFile) {
     // CTest runs the tests of this file side by side: one pair of files per process.
     const std::string stem = testing::TempDir() + "koyomi_" + std::to_string(getpid());
     const std::string outPath = stem + ".out";
     const std::string errPath = stem + ".err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output == Output::kFile) {
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    } else if (output == Output::kFullDisk) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_addclose(&actions, 1);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     std::vector<std::string> argv{KOYOMI_PATH};
@@ -79,6 +87,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+std::string OldDayCell(const std::vector<std::string>& lines, int civilDay);
+
 TEST(KoyomiCommand, DayLines) {
     const Outcome june = RunKoyomi({"2009-06-17"});
     EXPECT_EQ(june.status, 0);
@@ -95,15 +105,88 @@ TEST(KoyomiCommand, DayLines) {
     EXPECT_EQ(leap[3], "閏月：はい（閏5月）");
 }
 
-TEST(KoyomiCommand, TodayHasTheSameFourLines) {
+TEST(KoyomiCommand, TodayHasTheSameLines) {
     const Outcome today = RunKoyomi({});
     EXPECT_EQ(today.status, 0);
     EXPECT_EQ(today.err, "");
     const std::vector<std::string> lines = Split(today.out, '\n');
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("旧暦：", 0), 0u);
     EXPECT_EQ(lines[2].rfind("MoonAge(1Day) / ", 0), 0u);
     EXPECT_EQ(lines[3].rfind("閏月：", 0), 0u);
+    // A fifth line on the day of a solar term.
+    ASSERT_LE(lines.size(), 5u);
+    if (lines.size() == 5) {
+        EXPECT_EQ(lines[4].rfind("節気：", 0), 0u);
+    }
+}
+
+TEST(KoyomiCommand, SolarTermLineOnItsDayOnly) {
+    struct Case {
+        const char* date;
+        const char* line;  // the fifth line, or nothing
+    };
+    const Case cases[] = {
+        {"2024-06-21", "節気：夏至（6月21日 05:42）"},
+        {"2027-01-05", "節気：小寒（1月5日 23:08）"},
+        {"2027-12-22", "節気：冬至（12月22日 11:41）"},
+        // 2025's winter solstice at 23:58:54, before midnight: on the 21st, not the 22nd.
+        {"2025-12-21", "節気：冬至（12月21日 23:58）"},
+        {"2025-12-22", nullptr},
+        {"2027-06-22", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = Split(RunKoyomi({c.date}).out, '\n');
+        if (c.line == nullptr) {
+            EXPECT_EQ(lines.size(), 4u) << c.date;
+        } else {
+            ASSERT_EQ(lines.size(), 5u) << c.date;
+            EXPECT_EQ(lines[4], c.line);
+        }
+    }
+}
+
+TEST(KoyomiCommand, TermsOfAYear) {
+    const Outcome terms = RunKoyomi({"--terms", "2027"});
+    EXPECT_EQ(terms.status, 0);
+    EXPECT_EQ(terms.err, "");
+    EXPECT_EQ(terms.out,
+              "2027-01-05 23:08 小寒\n2027-01-20 16:29 大寒\n2027-02-04 10:45 立春\n2027-02-19 06:33 雨水\n"
+              "2027-03-06 04:38 啓蟄\n2027-03-21 05:23 春分\n2027-04-05 09:15 清明\n2027-04-20 16:16 穀雨\n"
+              "2027-05-06 02:23 立夏\n2027-05-21 15:17 小満\n2027-06-06 06:24 芒種\n2027-06-21 23:10 夏至\n"
+              "2027-07-07 16:36 小暑\n2027-07-23 10:03 大暑\n2027-08-08 02:25 立秋\n2027-08-23 17:13 処暑\n"
+              "2027-09-08 05:27 白露\n2027-09-23 15:00 秋分\n2027-10-08 21:16 寒露\n2027-10-24 00:32 霜降\n"
+              "2027-11-08 00:37 立冬\n2027-11-22 22:15 小雪\n2027-12-07 17:36 大雪\n2027-12-22 11:41 冬至\n");
+    // The ends of the range: the first term of 1700 is found from the solstice of 1699.
+    EXPECT_EQ(Split(RunKoyomi({"--terms", "1700"}).out, '\n').size(), 24u);
+    EXPECT_EQ(Split(RunKoyomi({"--terms", "2300"}).out, '\n').size(), 24u);
+}
+
+// A month is marked leap where its number repeats the month before, in every output: so not
+// where the conversion's own leap row disagrees (1700-03-21, 2224-03-21, 2033-12-22).
+TEST(KoyomiCommand, LeapMarkFollowsTheMonthNumbers) {
+    struct Case {
+        const char* date;  // the first day of a lunisolar month
+        const char* month;
+    };
+    const Case cases[] = {
+        {"2009-06-23", "閏5"}, {"2033-08-25", "閏7"}, {"2033-12-22", "11"},
+        {"1700-03-21", "2"},   {"2224-03-21", "2"},   {"1756-12-22", "閏11"},
+    };
+    for (const Case& c : cases) {
+        const std::string month = c.month;
+        const bool leap = month.starts_with("閏");
+        const std::string date = c.date;
+        const std::vector<std::string> lines = Split(RunKoyomi({date}).out, '\n');
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[3], (leap ? "閏月：はい（" : "閏月：いいえ（") + month + "月）");
+        const std::vector<std::string> tsv = Split(RunKoyomi({"--tsv", date, date}).out, '\t');
+        ASSERT_EQ(tsv.size(), 10u) << date;
+        EXPECT_EQ(tsv[3], leap ? "1" : "0") << date;
+        EXPECT_NE(RunKoyomi({"--ics", date, date}).out.find(" 旧" + month + "/1\r\n"), std::string::npos) << date;
+        const std::vector<std::string> grid = Split(RunKoyomi({"--month", date.substr(0, 7)}).out, '\n');
+        EXPECT_EQ(OldDayCell(grid, std::stoi(date.substr(8))), month + "/1") << date;
+    }
 }
 
 TEST(KoyomiCommand, HelpNamesEveryOptionAndTheColumns) {
@@ -123,7 +206,18 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
     };
     const Case cases[] = {
         {{"--moon"}, "unknown option '--moon'"},
-        {{"-h"}, "unknown option '-h'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--month=2009-13"}, "month 13"},
+        {{"--month=2009-06", "2009-07"}, "unexpected argument '2009-07'"},
+        {{"--terms"}, "--terms needs a year YYYY"},
+        {{"--terms", "27"}, "'27' is not a year of the form YYYY"},
+        {{"--terms=1699"}, "1699 is outside"},
+        {{"--tsv=2009-06-17", "2009-06-18"}, "--tsv takes START and END as two arguments"},
+        {{"--ics", "2009-06-18", "2009-06-17"}, "is after"},
+        {{"--ics", "2009-06-17"}, "--ics needs START and END"},
+        {{"--ics", "1699-12-31", "1700-01-01"}, "computed for"},
+        {{"--help=me"}, "--help takes no value"},
+        {{"--version", "2"}, "unexpected argument '2'"},
         {{"2009-02-30"}, "2009-02-30"},
         {{"2009-13-01"}, "month 13"},
         {{"tomorrow"}, "'tomorrow' is not a date of the form YYYY-MM-DD"},
@@ -151,6 +245,81 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
               "orvane-koyomi: 1699-12 is outside 1700-01-01 .. 2300-12-31, the range the calendar is computed for\n");
 }
 
+// What the user typed comes back escaped, so that the message stays one line and no control
+// character or broken UTF-8 reaches the terminal.
+TEST(KoyomiCommand, ArgumentsInMessagesAreEscaped) {
+    struct Case {
+        std::string argument;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2024\n01-01", "orvane-koyomi: '2024\\n01-01' is not a date of the form YYYY-MM-DD\n"},
+        {"\x1b[31m\t\r", "orvane-koyomi: '\\x1b[31m\\t\\r' is not a date of the form YYYY-MM-DD\n"},
+        {"\xff\xc3(\xe6\x97", "orvane-koyomi: '\\xff\\xc3(\\xe6\\x97' is not a date of the form YYYY-MM-DD\n"},
+        // Overlong and surrogate forms are no UTF-8 either; C1 controls are controls.
+        {"\xc0\xaf\xed\xa0\x80", "orvane-koyomi: '\\xc0\\xaf\\xed\\xa0\\x80' is not a date of the form YYYY-MM-DD\n"},
+        {"a\xc2\x9b\x7f\\", "orvane-koyomi: 'a\\u009b\\x7f\\\\' is not a date of the form YYYY-MM-DD\n"},
+        // Well-formed text, Japanese included, stays as it is.
+        {"明日", "orvane-koyomi: '明日' is not a date of the form YYYY-MM-DD\n"},
+        {"--moon\n", "orvane-koyomi: unknown option '--moon\\n' (see --help)\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunKoyomi({c.argument});
+        EXPECT_EQ(outcome.status, 2) << c.message;
+        EXPECT_EQ(outcome.err, c.message);
+    }
+    EXPECT_EQ(RunKoyomi({"--month", "2024\x1b"}).err, "orvane-koyomi: '2024\\x1b' is not a month of the form YYYY-MM\n");
+}
+
+TEST(KoyomiCommand, HelpAndVersion) {
+    const Outcome help = RunKoyomi({"-h"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, RunKoyomi({"--help"}).out);
+    for (const char* part : {"--terms YYYY", "--ics START END", "-h, --help", "--version"}) {
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    }
+    const Outcome version = RunKoyomi({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out, "orvane-koyomi " ORVANE_VERSION "\n");
+}
+
+TEST(KoyomiCommand, ValueAfterEqualsIsTheSameAsTheNextArgument) {
+    const std::vector<std::string> pairs[][2] = {
+        {{"--month=2024-02"}, {"--month", "2024-02"}},
+        {{"--terms=2027"}, {"--terms", "2027"}},
+    };
+    for (const auto& pair : pairs) {
+        const Outcome attached = RunKoyomi(pair[0]);
+        EXPECT_EQ(attached.status, 0) << pair[0][0];
+        EXPECT_NE(attached.out, "") << pair[0][0];
+        EXPECT_EQ(attached.out, RunKoyomi(pair[1]).out) << pair[0][0];
+    }
+}
+
+// A write that fails stops the command at once with one line naming the error.
+TEST(KoyomiCommand, FailedWriteIsStatus1WithTheError) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int output;  // where standard output goes
+        const char* message;
+    };
+    enum { kFullDisk, kClosed };
+    const Case cases[] = {
+        {{"--tsv", "1700-01-01", "2300-12-31"}, kFullDisk, "orvane-koyomi: write error: No space left on device\n"},
+        {{"--ics", "1700-01-01", "2300-12-31"}, kFullDisk, "orvane-koyomi: write error: No space left on device\n"},
+        // Output small enough to sit in the buffer until the end.
+        {{"2009-06-17"}, kFullDisk, "orvane-koyomi: write error: No space left on device\n"},
+        {{"--terms", "2027"}, kClosed, "orvane-koyomi: write error: Bad file descriptor\n"},
+        {{"--tsv", "1700-01-01", "2300-12-31"}, kClosed, "orvane-koyomi: write error: Bad file descriptor\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunKoyomi(c.arguments, c.output == kFullDisk ? Output::kFullDisk : Output::kClosed);
+        EXPECT_EQ(outcome.status, 1) << c.arguments[0];
+        EXPECT_EQ(outcome.err, c.message) << c.arguments[0];
+    }
+}
+
 TEST(KoyomiCommand, RangeEndsAreAccepted) {
     const Outcome first = RunKoyomi({"1700-01-01"});
     EXPECT_EQ(first.status, 0);
@@ -169,8 +338,9 @@ TEST(KoyomiCommand, TsvLinesOfTheWorkedDays) {
         "2009-07-22\t2009\t6\t0\t1\t赤口\t戊辰\t28.80808833660558\t0.35956620661896643\t27\n",
         "2010-01-10\t2009\t11\t0\t26\t赤口\t庚申\t24.122758225537837\t27.740334939495774\t23\n",
         "2023-03-22\t2023\t2\t1\t1\t友引\t己卯\t29.32780882390216\t0.01428777693502914\t0\n",
-        // The numbering break listed under BUGS: leap 11 straight after month 10.
-        "2033-12-22\t2033\t11\t1\t1\t大安\t丁未\t29.554789384827018\t0.026462425052864447\t0\n",
+        // Month 11 straight after month 10, which the conversion's own leap row calls leap 11
+        // (listed under BUGS): a month that does not repeat a number is no leap month.
+        "2033-12-22\t2033\t11\t0\t1\t大安\t丁未\t29.554789384827018\t0.026462425052864447\t0\n",
     };
     for (const std::string line : lines) {
         const std::string date = line.substr(0, 10);
@@ -230,12 +400,13 @@ std::string Cell(const std::string& line, int index) {
     return cell.substr(cell.find_first_not_of(' ') == std::string::npos ? cell.size() : cell.find_first_not_of(' '));
 }
 
-// Heading, legend and weekday names, then for each week its civil days, lunisolar days and
-// rokuyo, with a blank line between weeks.
+// Heading, legend and weekday names, then for each week its civil days, lunisolar days, rokuyo
+// and solar terms, with a blank line between weeks.
 constexpr std::size_t kFirstWeekLine = 3;
+constexpr std::size_t kLinesPerWeek = 5;
 
 void ExpectAligned(const std::vector<std::string>& lines) {
-    ASSERT_GE(lines.size(), kFirstWeekLine + 4 * 4 - 1);
+    ASSERT_GE(lines.size(), kFirstWeekLine + 4 * kLinesPerWeek - 1);
     for (std::size_t i : {0u, 1u}) {
         // Centred over the grid, to a column.
         const std::size_t lead = lines[i].find_first_not_of(' ');
@@ -257,7 +428,7 @@ TEST(KoyomiCommand, MonthGridLayout) {
     const std::vector<std::string> lines = Split(grid.out, '\n');
     ExpectAligned(lines);
     EXPECT_NE(lines[0].find("2009年6月"), std::string::npos);
-    EXPECT_EQ(lines[1].substr(lines[1].find_first_not_of(' ')), "新暦 / 旧暦 / 六曜");
+    EXPECT_EQ(lines[1].substr(lines[1].find_first_not_of(' ')), "新暦 / 旧暦 / 六曜 / 節気");
     const char* weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(Cell(lines[2], i), weekdays[i]);
@@ -265,22 +436,31 @@ TEST(KoyomiCommand, MonthGridLayout) {
     // 2009-06-01 is a Monday.
     EXPECT_EQ(Cell(lines[kFirstWeekLine], 0), "");
     EXPECT_EQ(Cell(lines[kFirstWeekLine], 1), "1");
-    // Wednesday 17 June, in the third week: lunisolar 25, 大安.
-    EXPECT_EQ(Cell(lines[kFirstWeekLine + 8], 3), "17");
-    EXPECT_EQ(Cell(lines[kFirstWeekLine + 9], 3), "25");
-    EXPECT_EQ(Cell(lines[kFirstWeekLine + 10], 3), "大安");
+    // Wednesday 17 June, in the third week: lunisolar 25, 大安, no solar term.
+    const std::size_t third = kFirstWeekLine + 2 * kLinesPerWeek;
+    EXPECT_EQ(Cell(lines[third], 3), "17");
+    EXPECT_EQ(Cell(lines[third + 1], 3), "25");
+    EXPECT_EQ(Cell(lines[third + 2], 3), "大安");
+    EXPECT_EQ(Cell(lines[third + 3], 3), "");
+    // Sunday 21 June, the fourth week's first day: 夏至.
+    EXPECT_EQ(Cell(lines[third + kLinesPerWeek], 0), "21");
+    EXPECT_EQ(Cell(lines[third + kLinesPerWeek + 3], 0), "夏至");
 }
 
-// The lunisolar cell under a civil day of the grid.
-std::string OldDayCell(const std::vector<std::string>& lines, int civilDay) {
-    for (std::size_t line = kFirstWeekLine; line + 1 < lines.size(); line += 4) {
+// The cell `below` lines under a civil day of the grid: 1 its lunisolar day, 3 its solar term.
+std::string CellUnder(const std::vector<std::string>& lines, int civilDay, std::size_t below) {
+    for (std::size_t line = kFirstWeekLine; line + below < lines.size(); line += kLinesPerWeek) {
         for (int i = 0; i < 7; ++i) {
             if (Cell(lines[line], i) == std::to_string(civilDay)) {
-                return Cell(lines[line + 1], i);
+                return Cell(lines[line + below], i);
             }
         }
     }
     return "no day " + std::to_string(civilDay);
+}
+
+std::string OldDayCell(const std::vector<std::string>& lines, int civilDay) {
+    return CellUnder(lines, civilDay, 1);
 }
 
 TEST(KoyomiCommand, MonthGridShowsTheLunisolarMonthOnTheCivilFirstAndOnItsOwnFirst) {
@@ -293,7 +473,8 @@ TEST(KoyomiCommand, MonthGridShowsTheLunisolarMonthOnTheCivilFirstAndOnItsOwnFir
         {"2009-06", 1, "5/9"},    {"2009-06", 2, "10"},     {"2009-06", 23, "閏5/1"},
         {"2009-07", 1, "閏5/9"},  {"2009-07", 22, "6/1"},   {"2010-01", 1, "11/17"},
         {"1700-01", 1, "11/12"},  {"2034-01", 20, "12/1"},
-        {"2034-01", 1, "閏11/11"},  // the widest cell there is
+        {"2034-01", 1, "11/11"},  // the conversion's leap row, but no repeated number
+        {"1757-01", 1, "閏11/11"},  // the widest cell there is
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Split(RunKoyomi({"--month", c.month}).out, '\n');

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/leap_month.h"
 #include "engine/lunisolar_date.h"
 #include "runtime/date_value.h"
 
@@ -79,6 +80,47 @@ void SweepDays(double first, double last) {
 
 TEST(LunisolarSweep, EveryDayFrom1900To2100) {
     SweepDays(DateValueFromCivil(1900, 1, 1), DateValueFromCivil(2100, 12, 31));
+}
+
+// Month by month through 1700-2300, reading each month on its first day and on the day before:
+// a month marked leap repeats the number before it, any other continues it by one, two leap
+// months never follow each other, and the mark holds to the month's last day.
+TEST(LunisolarSweep, LeapMarkOfEveryMonthFrom1700To2300) {
+    using namespace std::chrono;
+    const sys_days end{year{2300} / December / 31};
+    sys_days first{year{1700} / January / 1};
+    first -= days{LunisolarDateOf(first).oldDay - 1};
+    int leapMonths = 0;
+    bool leapBefore = IsLeapMonth(first);
+    while (true) {
+        // The next month begins 29 or 30 days on.
+        sys_days next = first + days{29};
+        if (LunisolarDateOf(next).oldDay != 1) {
+            next += days{1};
+        }
+        if (next > end) {
+            break;
+        }
+        const year_month_day civil{next};
+        const std::string date = DateText({static_cast<int>(civil.year()), static_cast<int>(unsigned{civil.month()}),
+                                           static_cast<int>(unsigned{civil.day()}), 0, 0, 0});
+        const LunisolarResult month = LunisolarDateOf(next);
+        const LunisolarResult dayBefore = LunisolarDateOf(next - days{1});
+        ASSERT_EQ(month.oldDay, 1) << date;
+        ASSERT_TRUE(dayBefore.oldDay == 29 || dayBefore.oldDay == 30) << date;
+        const bool leap = IsLeapMonth(next);
+        EXPECT_EQ(leap, month.oldMonth == dayBefore.oldMonth) << date;
+        if (!leap) {
+            EXPECT_EQ(month.oldMonth, dayBefore.oldMonth % 12 + 1) << date;
+        }
+        EXPECT_FALSE(leap && leapBefore) << date;
+        EXPECT_EQ(IsLeapMonth(next - days{1}), leapBefore) << date;
+        leapBefore = leap;
+        leapMonths += leap ? 1 : 0;
+        first = next;
+    }
+    // Seven leap months in every 19 years, give or take one over the six centuries.
+    EXPECT_NEAR(leapMonths, 601 * 7 / 19, 2);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "app/koyomi_day.h"
+
+#include <cstdio>
+
+#include "app/koyomi_arguments.h"
+#include "engine/calendar_arithmetic.h"
+#include "engine/leap_month.h"
+#include "runtime/conversions.h"
+
+namespace orvane {
+namespace {
+
+// The moment of local midnight on 1970-01-01, where std::chrono counts days from.
+constexpr double kUnixEpochMoment = 2440587;
+
+double MomentOf(std::chrono::year_month_day date) {
+    return kUnixEpochMoment + std::chrono::sys_days{date}.time_since_epoch().count();
+}
+
+KoyomiDay WithoutLeapMark(std::chrono::year_month_day date) {
+    return {date, LunisolarDateOf(date), false, SolarTermOnDay(MomentOf(date))};
+}
+
+}  // namespace
+
+KoyomiDay KoyomiDayOf(std::chrono::year_month_day date) {
+    KoyomiDay day = WithoutLeapMark(date);
+    day.leapMonth = IsLeapMonth(date);
+    return day;
+}
+
+void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
+                      const std::function<void(const KoyomiDay&)>& each) {
+    const std::chrono::sys_days end{last};
+    std::optional<KoyomiDay> before;
+    for (std::chrono::sys_days d{first}; d <= end; d += std::chrono::days{1}) {
+        KoyomiDay day = WithoutLeapMark(std::chrono::year_month_day{d});
+        const bool sameMonth =
+            before && day.old.oldMonth == before->old.oldMonth && day.old.oldDay == before->old.oldDay + 1;
+        day.leapMonth = sameMonth ? before->leapMonth : IsLeapMonth(day.date);
+        each(day);
+        before = std::move(day);
+    }
+}
+
+std::string OldMonthText(const KoyomiDay& day) {
+    return (day.leapMonth ? "閏" : "") + std::to_string(day.old.oldMonth);
+}
+
+LocalMinute LocalMinuteOf(double moment) {
+    const double wholeDay = Floor(moment);
+    const int minutes = static_cast<int>(Floor((moment - wholeDay) * 1440));
+    const std::chrono::sys_days day{std::chrono::days{static_cast<int>(wholeDay - kUnixEpochMoment)}};
+    return {std::chrono::year_month_day{day}, minutes / 60, minutes % 60};
+}
+
+std::string LocalMinuteText(double moment) {
+    const LocalMinute local = LocalMinuteOf(moment);
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", local.hour, local.minute);
+    return IsoDateText(local.date) + " " + time;
+}
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+// A civil day with all that orvane-koyomi prints for it, and the walk over a range of days.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/lunisolar_date.h"
+#include "engine/solar_terms.h"
+
+namespace orvane {
+
+struct KoyomiDay {
+    std::chrono::year_month_day date;
+    LunisolarResult old;
+    bool leapMonth = false;          // by IsLeapMonth, which every output marks
+    std::optional<SolarTerm> term;  // the solar term that falls on the day
+};
+
+KoyomiDay KoyomiDayOf(std::chrono::year_month_day date);
+
+// Every day from first to last in order. The leap mark is found once for each month and
+// carried over its later days, as it holds for the whole month.
+void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
+                      const std::function<void(const KoyomiDay&)>& each);
+
+// The lunisolar month as the outputs show it: "5", or "閏5" in a leap month.
+std::string OldMonthText(const KoyomiDay& day);
+
+// The local civil day and the time of day, to the minute not above it, of a moment.
+struct LocalMinute {
+    std::chrono::year_month_day date;
+    int hour = 0;
+    int minute = 0;
+};
+LocalMinute LocalMinuteOf(double moment);
+
+// "2027-06-21 23:10".
+std::string LocalMinuteText(double moment);
+
+}  // namespace orvane

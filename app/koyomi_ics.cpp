@@ -1,0 +1,108 @@
+#include "app/koyomi_ics.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include <libical/ical.h>
+
+#include "runtime/conversions.h"
+#include "runtime/number_text.h"
+
+namespace orvane {
+namespace {
+
+using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+
+Component NewComponent(icalcomponent* component) {
+    if (component == nullptr) {
+        throw std::runtime_error(std::string("iCalendar: ") + icalerror_strerror(icalerrno));
+    }
+    return {component, &icalcomponent_free};
+}
+
+// libical does the folding, the escaping and the CRLF line ends.
+std::string IcalText(icalcomponent* component) {
+    char* text = icalcomponent_as_ical_string_r(component);
+    if (text == nullptr) {
+        throw std::runtime_error(std::string("iCalendar: ") + icalerror_strerror(icalerrno));
+    }
+    std::string result(text);
+    icalmemory_free_buffer(text);
+    return result;
+}
+
+icaltimetype DateOf(std::chrono::year_month_day date) {
+    icaltimetype time = icaltime_null_date();
+    time.year = static_cast<int>(date.year());
+    time.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    time.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    return time;
+}
+
+// Every event carries the same stamp, so that the same range always gives the same bytes.
+icaltimetype FixedStamp() {
+    icaltimetype stamp = icaltime_null_time();
+    stamp.year = 2000;
+    stamp.month = 1;
+    stamp.day = 1;
+    stamp.zone = icaltimezone_get_utc_timezone();
+    return stamp;
+}
+
+std::string DateDigits(std::chrono::year_month_day date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// A transparent all-day event on the day: it shows in the calendar without making the day busy.
+Component AllDayEvent(std::chrono::year_month_day date, const char* kind, const std::string& summary,
+                      const std::string& description) {
+    Component event = NewComponent(icalcomponent_new_vevent());
+    const std::string uid = DateDigits(date) + "-" + kind + "@orvane";
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(FixedStamp()));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstart(DateOf(date)));
+    const std::chrono::year_month_day next{std::chrono::sys_days{date} + std::chrono::days{1}};
+    icalcomponent_add_property(event.get(), icalproperty_new_dtend(DateOf(next)));
+    icalcomponent_add_property(event.get(), icalproperty_new_summary(summary.c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_description(description.c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    return event;
+}
+
+}  // namespace
+
+IcsCalendarFrame IcsFrame() {
+    Component calendar = NewComponent(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Orvane//orvane-koyomi//JA"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    icalproperty* name = icalproperty_new_x("旧暦");
+    icalproperty_set_x_name(name, "X-WR-CALNAME");
+    icalcomponent_add_property(calendar.get(), name);
+    const std::string text = IcalText(calendar.get());
+    const std::size_t end = text.rfind("END:VCALENDAR");
+    return {text.substr(0, end), text.substr(end)};
+}
+
+std::string IcsEvents(const KoyomiDay& day) {
+    const LunisolarResult& old = day.old;
+    const std::string oldDate = OldMonthText(day) + "/" + std::to_string(old.oldDay);
+    const std::string description = "旧暦：" + std::to_string(old.oldYear) + "年" + OldMonthText(day) + "月" +
+                                    std::to_string(old.oldDay) + "日 " + old.rokuyo + "\n日の干支：" +
+                                    old.daySexagenary + "\n月齢：" + NumText(RoundTo(old.moonAge, 2)) +
+                                    "（午前0時）";
+    std::string events = IcalText(AllDayEvent(day.date, "day", old.rokuyo + " 旧" + oldDate, description).get());
+    if (day.term) {
+        const std::string name(SolarTermName(day.term->longitude));
+        const std::string termDescription = name + "：太陽黄経" + std::to_string(day.term->longitude) +
+                                            "度\n時刻：" + LocalMinuteText(day.term->moment) + "（日本時間）";
+        events += IcalText(AllDayEvent(day.date, "term", name, termDescription).get());
+    }
+    return events;
+}
+
+}  // namespace orvane

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Reads the iCalendar output of orvane-koyomi with the icalendar package and checks it
+against the command's own --tsv and --terms output.
+
+Usage: koyomi_ics_check.py PATH-TO-orvane-koyomi
+"""
+import datetime
+import subprocess
+import sys
+
+import icalendar
+
+koyomi = sys.argv[1]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def run(*arguments):
+    return subprocess.run([koyomi, *arguments], check=True, capture_output=True).stdout
+
+
+def days(first, last):
+    day = first
+    while day <= last:
+        yield day
+        day += datetime.timedelta(days=1)
+
+
+def check_lines(raw):
+    """Physical lines: CRLF ends, at most 75 octets, each whole UTF-8 on its own."""
+    check(raw.endswith(b"\r\n"), "output does not end in CRLF")
+    lines = raw[:-2].split(b"\r\n")
+    check(all(b"\n" not in line for line in lines), "a bare LF")
+    check(all(len(line) <= 75 for line in lines), "a line longer than 75 octets")
+    for line in lines:
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            failures.append("a fold splits a UTF-8 character: %r" % line)
+    folds = sum(1 for line in lines if line.startswith(b" "))
+    check(folds > 0, "no folded line to check")
+    # Unfolded, the text reads the same as the parser's values (checked below).
+    return raw.replace(b"\r\n ", b"").decode("utf-8")
+
+
+def events_by_uid(calendar):
+    return {str(event["UID"]): event for event in calendar.walk("VEVENT")}
+
+
+# One civil year: 365 day events, 24 term events, all matching --tsv and --terms.
+year_range = ("2027-01-01", "2027-12-31")
+raw = run("--ics", *year_range)
+check(raw == run("--ics", *year_range), "two runs differ")
+unfolded = check_lines(raw)
+
+calendar = icalendar.Calendar.from_ical(raw)
+check(str(calendar["VERSION"]) == "2.0", "VERSION")
+check(str(calendar["PRODID"]).startswith("-//Orvane//"), "PRODID")
+check(str(calendar["X-WR-CALNAME"]) == "旧暦", "X-WR-CALNAME")
+events = calendar.walk("VEVENT")
+uids = [str(event["UID"]) for event in events]
+check(len(uids) == len(set(uids)), "UIDs repeat")
+by_uid = events_by_uid(calendar)
+day_events = [event for event in events if str(event["UID"]).endswith("-day@orvane")]
+term_events = [event for event in events if str(event["UID"]).endswith("-term@orvane")]
+check(len(day_events) == 365, "%d day events" % len(day_events))
+check(len(term_events) == 24, "%d term events" % len(term_events))
+check(len(events) == 365 + 24, "events of another kind")
+
+for event in events:
+    start = event.decoded("DTSTART")
+    check(type(start) is datetime.date, "DTSTART is no date: %r" % start)
+    check(event.decoded("DTEND") == start + datetime.timedelta(days=1), "DTEND is not the next day")
+    check(str(event["UID"]).startswith(start.strftime("%Y%m%d-")), "UID does not name its day")
+    check(str(event["TRANSP"]) == "TRANSPARENT", "TRANSP")
+    check(event.decoded("DTSTAMP") == datetime.datetime(2000, 1, 1, tzinfo=datetime.timezone.utc), "DTSTAMP")
+    for name in ("SUMMARY", "DESCRIPTION"):
+        check(str(event[name]) in unfolded.replace("\\n", "\n").replace("\\,", ",").replace("\\;", ";"),
+              "%s does not unfold to the parsed text" % name)
+
+tsv = [line.split("\t") for line in run("--tsv", *year_range).decode().splitlines()]
+check([event.decoded("DTSTART").isoformat() for event in day_events] == [row[0] for row in tsv],
+      "day events are not the days of the range in order")
+for row, event in zip(tsv, day_events):
+    date, year, month, leap, day, rokuyo, sexagenary, age = row[:8]
+    month_text = ("閏" if leap == "1" else "") + month
+    check(str(event["SUMMARY"]) == "%s 旧%s/%s" % (rokuyo, month_text, day), "summary of " + date)
+    description = str(event["DESCRIPTION"]).split("\n")
+    check(description[0] == "旧暦：%s年%s月%s日 %s" % (year, month_text, day, rokuyo), "description of " + date)
+    check(description[1] == "日の干支：" + sexagenary, "sexagenary day of " + date)
+    shown_age = description[2].removeprefix("月齢：").removesuffix("（午前0時）")
+    check(abs(float(shown_age) - float(age)) <= 0.005, "moon age of " + date)
+
+terms = [line.split(" ") for line in run("--terms", "2027").decode().splitlines()]
+for (date, time, name), event in zip(terms, term_events):
+    check(event.decoded("DTSTART").isoformat() == date, "term day " + date)
+    check(str(event["SUMMARY"]) == name, "term name on " + date)
+    check("時刻：%s %s（日本時間）" % (date, time) in str(event["DESCRIPTION"]), "term moment on " + date)
+check(str(by_uid["20270621-term@orvane"]["SUMMARY"]) == "夏至", "夏至 on 2027-06-21")
+
+# A shorter range gives the same events under the same UIDs, so importing both updates.
+june = events_by_uid(icalendar.Calendar.from_ical(run("--ics", "2027-06-01", "2027-06-30")))
+check(len(june) == 30 + 2, "%d events in June" % len(june))
+check(all(event.to_ical() == by_uid[uid].to_ical() for uid, event in june.items()), "June differs from the year")
+
+for failure in failures[:20]:
+    print(failure, file=sys.stderr)
+sys.exit(1 if failures else 0)
