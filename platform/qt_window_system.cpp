@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include "platform/window_mover.h"
+#include "platform/x11_workspaces.h"
 
 namespace orvane {
 
@@ -32,5 +33,7 @@ void QtWindowSystem::BeginMove(QWindow* window, MovePress press) {
     if (window->position() != press.windowOrigin) window->setPosition(press.windowOrigin);
     new WindowMover(window, press);
 }
+
+void QtWindowSystem::SetOnAllWorkspaces(QWindow* window) { AskForAllWorkspaces(window); }
 
 }  // namespace orvane

@@ -35,6 +35,8 @@ public:
                       std::to_string(press.windowOrigin.y()));
     }
 
+    void SetOnAllWorkspaces(QWindow*) override { log.push_back("SetOnAllWorkspaces"); }
+
     bool IsTranslucent(const QWindow* window) const { return opacity.contains(window); }
 
     int CountOf(const std::string& prefix) const {
