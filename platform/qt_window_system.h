@@ -15,6 +15,8 @@ public:
     // double-click moves nothing; one begun with no button held ends at the first mouse event.
     // A second move of a window while one is under way is ignored.
     void BeginMove(QWindow* window, MovePress press) override;
+    // The X server's answer where there is one, else Qt's idea.
+    QPoint PlaceOf(QWindow* window) override;
     void SetOnAllWorkspaces(QWindow* window) override;
 };
 

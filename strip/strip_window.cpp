@@ -102,9 +102,10 @@ void StripWindow::ShutDown() {
 void StripWindow::KeepReachable() {
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
-    const StripShape shape = {geometry(), cmdTrans_->geometry(), cmdAction_->geometry()};
+    const QPoint now = Place();
+    const StripShape shape = {QRect(now, size()), cmdTrans_->geometry(), cmdAction_->geometry()};
     const QPoint place = ReachablePlace(shape, screens);
-    if (place != pos()) move(place);
+    if (place != now) move(place);
 }
 
 // A screen removed or resized while the strip runs can take it out of reach as a saved place can.
@@ -246,9 +247,12 @@ void StripWindow::SetMemoBarEnd(float x2) {
     picture_->SetLineX2(LineId::Memo2, x2);
 }
 
-float StripWindow::StripLeft() const { return static_cast<float>(PixelsToTwips(x())); }
+// Until the strip is shown its place is the widget's alone; the window takes it on at the show.
+QPoint StripWindow::Place() const { return isVisible() ? services_.windowSystem.PlaceOf(Handle()) : pos(); }
 
-float StripWindow::StripTop() const { return static_cast<float>(PixelsToTwips(y())); }
+float StripWindow::StripLeft() const { return static_cast<float>(PixelsToTwips(Place().x())); }
+
+float StripWindow::StripTop() const { return static_cast<float>(PixelsToTwips(Place().y())); }
 
 void StripWindow::SetStripLeft(float twips) { move(TwipsToPixels(twips), y()); }
 

@@ -74,6 +74,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Where the window really stands, in pixels.
+    QPoint Place() const;
     void WatchScreens();
     void CycleTheme();
     void StartDrag(QPoint pointer, QPoint pointInWindow);

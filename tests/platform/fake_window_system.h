@@ -1,6 +1,7 @@
 // A window system that keeps each window's opacity and stacking and writes down every call.
 #pragma once
 
+#include <QWindow>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ public:
                       std::to_string(press.windowOrigin.y()));
     }
 
+    QPoint PlaceOf(QWindow* window) override { return window != nullptr ? window->position() : QPoint(); }
     void SetOnAllWorkspaces(QWindow*) override { log.push_back("SetOnAllWorkspaces"); }
 
     bool IsTranslucent(const QWindow* window) const { return opacity.contains(window); }

@@ -1,5 +1,8 @@
-// The X11 side of a window shown on every workspace.
+// What only the X server and its window manager can tell or do for one window.
 #pragma once
+
+#include <QPoint>
+#include <optional>
 
 class QWindow;
 
@@ -9,5 +12,9 @@ namespace orvane {
 // the property for a window not yet mapped, and the client message to the root window for one the
 // window manager already manages. Does nothing off X11 or without a native window.
 void AskForAllWorkspaces(QWindow* window);
+
+// Where the X server has the window's top-left corner on the screen; nothing off X11 or without a
+// native window.
+std::optional<QPoint> X11PlaceOf(QWindow* window);
 
 }  // namespace orvane
