@@ -1,6 +1,12 @@
 // orvane: the desktop strip.
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/strip_arguments.h"
+#include "app/strip_instance.h"
 
 #include "platform/cpu_load.h"
 #include "platform/qt_window_system.h"
@@ -16,12 +22,33 @@
 #include "strip/strip_window.h"
 
 int main(int argc, char** argv) {
+    // Before the application object, so that --help needs no display.
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const orvane::StripRequest request = orvane::ParseStripArguments(arguments);
+    switch (request.kind) {
+        case orvane::StripRequest::Kind::kHelp:
+            std::cout << orvane::StripHelpText();
+            return 0;
+        case orvane::StripRequest::Kind::kVersion:
+            std::cout << orvane::StripVersionText();
+            return 0;
+        case orvane::StripRequest::Kind::kUsageError:
+            std::cerr << "orvane: " << request.error << " (see orvane --help)\n";
+            return 2;
+        case orvane::StripRequest::Kind::kRun:
+            break;
+    }
+
     orvane::ChooseXcbUnderWayland();
     QApplication app(argc, argv);
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName("Orvane");
     // The strip's and the settings dialog's window icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvane.svg")));
+
+    const QString settingsFile = orvane::SettingsFilePath(orvane::CurrentSettingsPlaces());
+    orvane::StripInstance instance(settingsFile);
+    if (!instance.Claim()) return 0;  // the strip of this file runs already and has come to the front
 
     orvane::SystemClock clock;
     orvane::RandomSource random;
@@ -37,11 +64,12 @@ int main(int argc, char** argv) {
                                             cpu,
                                             system,
                                             settings,
-                                            orvane::SettingsFilePath(orvane::CurrentSettingsPlaces()),
+                                            settingsFile,
                                             orvane::DisplayLocale::FromEnvironment()};
 
     orvane::StripWindow strip(services);
     strip.Load();
     strip.show();
+    QObject::connect(&instance, &orvane::StripInstance::FrontWanted, &strip, &orvane::StripWindow::BringToFront);
     return app.exec();
 }

@@ -99,6 +99,12 @@ void StripWindow::ShutDown() {
     close();
 }
 
+void StripWindow::BringToFront() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
 void StripWindow::KeepReachable() {
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
@@ -132,6 +138,8 @@ void StripWindow::RunSettings() { RunSettingsFlow(services_.settings, *this); }
 void StripWindow::ShowSettingsDialog() {
     SettingsDialog dialog(services_.settings, *this, this);
     dialog.exec();
+    // A window manager that minimised the dialog may have taken its parent, the strip, with it.
+    if (isMinimized()) showNormal();
 }
 
 void StripWindow::TickTime() {

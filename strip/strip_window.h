@@ -28,6 +28,8 @@ public:
     void ShutDown();
     // The click of cmd_Trans: the settings dialog and what it changed.
     void RunSettings();
+    // Shown, raised and active, as asked by a second start of the program.
+    void BringToFront();
     // Moves the strip where its buttons and background show, when they do not on any screen now.
     void KeepReachable();
 
