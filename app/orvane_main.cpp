@@ -4,6 +4,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/strip_arguments.h"
+#include "app/strip_instance.h"
 
 #include "platform/cpu_load.h"
 #include "platform/qt_window_system.h"
@@ -20,6 +26,23 @@
 #include "strip/strip_window.h"
 
 int main(int argc, char** argv) {
+    // Before the application object, so that --help needs no display.
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const orvane::StripRequest request = orvane::ParseStripArguments(arguments);
+    switch (request.kind) {
+        case orvane::StripRequest::Kind::kHelp:
+            std::cout << orvane::StripHelpText();
+            return 0;
+        case orvane::StripRequest::Kind::kVersion:
+            std::cout << orvane::StripVersionText();
+            return 0;
+        case orvane::StripRequest::Kind::kUsageError:
+            std::cerr << "orvane: " << request.error << " (see orvane --help)\n";
+            return 2;
+        case orvane::StripRequest::Kind::kRun:
+            break;
+    }
+
     // A file-size limit then fails the write with EFBIG, and the strip ends normally without its save.
     std::signal(SIGXFSZ, SIG_IGN);
     orvane::ChooseXcbUnderWayland();
@@ -29,6 +52,13 @@ int main(int argc, char** argv) {
     // The strip's and the settings dialog's window icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvane.svg")));
 
+    const orvane::SettingsFiles settingsFiles = orvane::ChooseSettingsFiles(orvane::CurrentSettingsPlaces());
+    orvane::StripInstance instance(settingsFiles.save);
+    if (!instance.Claim()) return 0;  // the strip of this file runs already and has come to the front
+    // A save cut off by a kill leaves its temporary file; the next start clears it away. Only once
+    // this strip owns the file, so that no running strip's save is touched.
+    orvane::RemoveReplaceLeftovers(QFile::encodeName(settingsFiles.save).toStdString());
+
     orvane::SystemClock clock;
     orvane::RandomSource random;
     orvane::QtWindowSystem windowSystem;
@@ -37,9 +67,6 @@ int main(int argc, char** argv) {
     orvane::SystemUtcClock utc;
     orvane::SystemStatus system(memory, utc);
     orvane::SettingsValues settings;
-    const orvane::SettingsFiles settingsFiles = orvane::ChooseSettingsFiles(orvane::CurrentSettingsPlaces());
-    // A save cut off by a kill leaves its temporary file; the next start clears it away.
-    orvane::RemoveReplaceLeftovers(QFile::encodeName(settingsFiles.save).toStdString());
     const orvane::StripServices services = {clock,
                                             random,
                                             windowSystem,
@@ -52,5 +79,6 @@ int main(int argc, char** argv) {
     orvane::StripWindow strip(services);
     strip.Load();
     strip.show();
+    QObject::connect(&instance, &orvane::StripInstance::FrontWanted, &strip, &orvane::StripWindow::BringToFront);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include "platform/window_mover.h"
+#include "platform/x11_window.h"
 
 namespace orvane {
 
@@ -32,5 +33,12 @@ void QtWindowSystem::BeginMove(QWindow* window, MovePress press) {
     if (window->position() != press.windowOrigin) window->setPosition(press.windowOrigin);
     new WindowMover(window, press);
 }
+
+QPoint QtWindowSystem::PlaceOf(QWindow* window) {
+    if (window == nullptr) return {};
+    return X11PlaceOf(window).value_or(window->position());
+}
+
+void QtWindowSystem::SetOnAllWorkspaces(QWindow* window) { AskForAllWorkspaces(window); }
 
 }  // namespace orvane

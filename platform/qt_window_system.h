@@ -1,5 +1,5 @@
-// The window system over Qt's windows: opacity and the stay-on-top hint are the QWindow's, and a
-// move is the window manager's where it has one for the left button.
+// The window system over Qt's windows: opacity and the stay-on-top hint are the QWindow's, a move
+// follows the mouse itself, and the workspaces are asked of the X window manager.
 #pragma once
 
 #include "platform/window_system.h"
@@ -15,6 +15,9 @@ public:
     // double-click moves nothing; one begun with no button held ends at the first mouse event.
     // A second move of a window while one is under way is ignored.
     void BeginMove(QWindow* window, MovePress press) override;
+    // The X server's answer where there is one, else Qt's idea.
+    QPoint PlaceOf(QWindow* window) override;
+    void SetOnAllWorkspaces(QWindow* window) override;
 };
 
 }  // namespace orvane

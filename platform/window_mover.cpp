@@ -28,20 +28,16 @@ bool WindowMover::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->buttons() == Qt::NoButton) {
             Finish();
         } else if (event->type() == QEvent::MouseMove) {
-            Follow(mouse->globalPosition().toPoint(), mouse->buttons());
+            Follow(mouse->globalPosition().toPoint());
         }
     }
     return false;  // the widgets still see their mouse events
 }
 
-void WindowMover::Follow(QPoint cursor, Qt::MouseButtons buttons) {
+void WindowMover::Follow(QPoint cursor) {
     if (!following_) {
         const int distance = QGuiApplication::styleHints()->startDragDistance();
         if ((cursor - press_.pointer).manhattanLength() < distance) return;
-        if (buttons == Qt::LeftButton && window_->startSystemMove()) {
-            Finish();
-            return;
-        }
         following_ = true;
     }
     window_->setPosition(press_.windowOrigin + (cursor - press_.pointer));

@@ -10,11 +10,11 @@ class QWindow;
 
 namespace orvane {
 
-// It starts only once the pointer has gone the drag distance with a button held: a window
-// manager's move takes the pointer at once, and would swallow the second press of a double-click.
-// Then it is the window manager's move where it has one for the left button, and otherwise (bare X
-// servers, the other buttons) the window follows the mouse itself, the point under the cursor at the
-// press staying under it. It deletes itself when the move ends.
+// It starts only once the pointer has gone the drag distance with a button held, so a press that is
+// half of a double-click moves nothing. Then the window follows the mouse itself, for every button and
+// with or without a window manager, the point under the cursor at the press staying under it: a window
+// manager's own move would take the pointer from where it is once the drag distance is gone, and the
+// strip would slip by that much. It deletes itself when the move ends.
 class WindowMover final : public QObject {
 public:
     WindowMover(QWindow* window, MovePress press);
@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Follow(QPoint cursor, Qt::MouseButtons buttons);
+    void Follow(QPoint cursor);
     void Finish();
 
     QWindow* window_;

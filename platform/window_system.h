@@ -1,5 +1,5 @@
 // What the strip asks of the window system, in its own terms: opacity, staying on top, a move by
-// the mouse. Qt's windows carry it out; tests record it.
+// the mouse, the true place, every workspace. Qt's windows carry it out; tests record it.
 #pragma once
 
 #include <QPoint>
@@ -29,6 +29,11 @@ public:
     virtual void SetStaysOnTop(QWindow* window, bool onTop) = 0;
     // Moves the window with the mouse from the press until every button is up.
     virtual void BeginMove(QWindow* window, MovePress press) = 0;
+    // Where the window's top-left corner stands on the screen. Qt's own idea of it can lag behind a
+    // window manager that has just framed the window.
+    virtual QPoint PlaceOf(QWindow* window) = 0;
+    // Shown on every workspace of the desktop, where the window manager has workspaces.
+    virtual void SetOnAllWorkspaces(QWindow* window) = 0;
 };
 
 // The translucency routines of the strip. True when the alpha took effect.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include "platform/gothic_font.h"
+#include "settings/never_minimised.h"
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
 #include "runtime/twips.h"
@@ -32,6 +33,10 @@ const DialogMessage kBelow60Message{QStringLiteral("数値を60以下にする�
 DialogMessage Above255Message() {
     return {QStringLiteral("255までっつってんだろがごりゃあ"), QApplication::applicationDisplayName()};
 }
+
+// A dialog with a title, a system menu and a close box, and neither minimise nor maximise button.
+constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 QRect TwipsRect(double left, double top, double width, double height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
@@ -86,21 +91,21 @@ Widget* Place(Widget* widget, const char* name, const QRect& rect) {
 }  // namespace
 
 void ShowMessageBox(QWidget* parent, const DialogMessage& message) {
-    QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, parent);
+    QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, parent, kDialogFlags);
+    KeepFromMinimising(&box);
     box.exec();
 }
 
 SettingsDialog::SettingsDialog(SettingsValues& values, SettingsTarget& strip, QWidget* parent,
                                MessageShower showMessage)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint),
+    : QDialog(parent, kDialogFlags),
       values_(values),
       strip_(strip),
       showMessage_(std::move(showMessage)) {
     setObjectName(QStringLiteral("frm_Custom"));
     setWindowTitle(QStringLiteral("カスタム設定"));
     setFixedSize(TwipsToPixels(3090), TwipsToPixels(1800));
+    KeepFromMinimising(this);
     move(TwipsToPixels(values_.gStripLeft + 2000.0), TwipsToPixels(values_.gStripTop * 0.8));
 
     auto* shape1 = Place(new QFrame(this), "Shape1", TwipsRect(90, 30, 2925, 525));

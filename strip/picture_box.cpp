@@ -90,8 +90,13 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     emit Pressed(event->globalPosition().toPoint(), mapTo(window(), event->position().toPoint()));
 }
 
-// Qt delivers the second press of a double-click as this event only, so it starts no drag.
+// Qt delivers the second press of a double-click as this event only. Only the primary button
+// double-clicks; for the others it is one more press, which drags.
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     event->accept();
     emit DoubleClicked();
 }

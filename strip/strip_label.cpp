@@ -41,9 +41,10 @@ StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(pare
 
 void StripLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
+// Only the primary button double-clicks; for the others it is one more press.
 void StripLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    emit DoubleClicked();
+    if (event->button() == Qt::LeftButton) emit DoubleClicked();
 }
 
 }  // namespace orvane

@@ -1,6 +1,8 @@
 #include "strip/strip_window.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "runtime/colour.h"
@@ -14,6 +16,7 @@
 #include "strip/cpu_counter.h"
 #include "strip/info_panel.h"
 #include "strip/kaomoji.h"
+#include "strip/reachable_place.h"
 #include "texts/moon_age_texts.h"
 
 namespace orvane {
@@ -57,6 +60,7 @@ StripWindow::StripWindow(const StripServices& services, QWidget* parent)
 
     // The window handle exists from here on, as the window calls of start-up need it.
     create();
+    WatchScreens();
 }
 
 QWindow* StripWindow::Handle() const { return windowHandle(); }
@@ -73,6 +77,9 @@ void StripWindow::Load() {
     }
     FillKaomoji(record_.Kaomoji);
     record_.KaomojiIndex = FirstFacePick(services_.random);
+    // A place saved on a screen that is gone or smaller would leave the strip, and its close button,
+    // out of reach on every start.
+    KeepReachable();
     timeTimer_.Start();
     memoTimer_.Start();
 }
@@ -92,11 +99,47 @@ void StripWindow::ShutDown() {
     close();
 }
 
+void StripWindow::BringToFront() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
+void StripWindow::KeepReachable() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
+    const QPoint now = Place();
+    const StripShape shape = {QRect(now, size()), cmdTrans_->geometry(), cmdAction_->geometry()};
+    const QPoint place = ReachablePlace(shape, screens);
+    if (place != now) move(place);
+}
+
+// A screen removed or resized while the strip runs can take it out of reach as a saved place can.
+// Qt settles its windows on the screens that are left first, so the check runs after that.
+void StripWindow::WatchScreens() {
+    const auto check = [this] { QTimer::singleShot(0, this, &StripWindow::KeepReachable); };
+    const auto watch = [this, check](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, check);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, watch);
+    connect(qApp, &QGuiApplication::screenAdded, this, check);
+    connect(qApp, &QGuiApplication::screenRemoved, this, check);
+}
+
+void StripWindow::showEvent(QShowEvent* event) {
+    // A desktop accessory belongs on every workspace.
+    services_.windowSystem.SetOnAllWorkspaces(Handle());
+    QWidget::showEvent(event);
+}
+
 void StripWindow::RunSettings() { RunSettingsFlow(services_.settings, *this); }
 
 void StripWindow::ShowSettingsDialog() {
     SettingsDialog dialog(services_.settings, *this, this);
     dialog.exec();
+    // A window manager that minimised the dialog may have taken its parent, the strip, with it.
+    if (isMinimized()) showNormal();
 }
 
 void StripWindow::TickTime() {
@@ -212,9 +255,12 @@ void StripWindow::SetMemoBarEnd(float x2) {
     picture_->SetLineX2(LineId::Memo2, x2);
 }
 
-float StripWindow::StripLeft() const { return static_cast<float>(PixelsToTwips(x())); }
+// Until the strip is shown its place is the widget's alone; the window takes it on at the show.
+QPoint StripWindow::Place() const { return isVisible() ? services_.windowSystem.PlaceOf(Handle()) : pos(); }
 
-float StripWindow::StripTop() const { return static_cast<float>(PixelsToTwips(y())); }
+float StripWindow::StripLeft() const { return static_cast<float>(PixelsToTwips(Place().x())); }
+
+float StripWindow::StripTop() const { return static_cast<float>(PixelsToTwips(Place().y())); }
 
 void StripWindow::SetStripLeft(float twips) { move(TwipsToPixels(twips), y()); }
 

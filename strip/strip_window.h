@@ -28,6 +28,10 @@ public:
     void ShutDown();
     // The click of cmd_Trans: the settings dialog and what it changed.
     void RunSettings();
+    // Shown, raised and active, as asked by a second start of the program.
+    void BringToFront();
+    // Moves the strip where its buttons and background show, when they do not on any screen now.
+    void KeepReachable();
 
     // The ticks of Tmr_time (clock panel) and Tmr_memo (info panel).
     void TickTime();
@@ -68,7 +72,13 @@ public:
     void ApplyTopMost(std::int16_t flag) override;
     void ShowSettingsDialog() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Where the window really stands, in pixels.
+    QPoint Place() const;
+    void WatchScreens();
     void CycleTheme();
     void StartDrag(QPoint pointer, QPoint pointInWindow);
     void ToggleCpuMode();

@@ -1,6 +1,7 @@
 // A window system that keeps each window's opacity and stacking and writes down every call.
 #pragma once
 
+#include <QWindow>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
                       " from " + std::to_string(press.windowOrigin.x()) + "," +
                       std::to_string(press.windowOrigin.y()));
     }
+
+    QPoint PlaceOf(QWindow* window) override { return window != nullptr ? window->position() : QPoint(); }
+    void SetOnAllWorkspaces(QWindow*) override { log.push_back("SetOnAllWorkspaces"); }
 
     bool IsTranslucent(const QWindow* window) const { return opacity.contains(window); }
 

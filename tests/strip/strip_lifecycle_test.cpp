@@ -134,6 +134,7 @@ TEST_F(LifecycleTest, ShutDownEndsTheStripEvenWhenTheFileCannotBeWritten) {
 TEST_F(LifecycleTest, TheSettingsButtonRunsTheSettingsFlow) {
     Load();
     Show();
+    windows.log.clear();  // the show's own calls
     strip->TimeTimer().Start();
     strip->MemoTimer().Start();
     random.draws.assign(8, 0.5);  // for the face a tick may draw while the test runs

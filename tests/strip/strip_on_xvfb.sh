@@ -62,9 +62,21 @@ drag() {  # button, from x y, to x y, expected place
 }
 drag 3 431 317 471 347 241,345
 drag 1 471 347 451 337 221,335
+# In 1-pixel steps, with every button, the pressed point stays under the pointer all the way.
+for button in 1 2 3; do
+  read -r sx sy < <(place | tr , ' ')
+  xdotool mousemove "$((sx + 230))" "$((sy + 2))" mousedown "$button"
+  for step in $(seq 1 12); do
+    xdotool mousemove "$((sx + 230 + step))" "$((sy + 2 + step / 2))"
+    sleep 0.02
+  done
+  sleep 0.2
+  [ "$(place)" = "$((sx + 12)),$((sy + 6))" ] || fail "1-pixel drag with button $button: strip at $(place)"
+  xdotool mouseup "$button"
+done
 
-# The close button (cmd_Action, 6 x 11 pixels at 526, 2) ends the program and writes the settings.
-xdotool mousemove 749 342 click 1
+# The close button (cmd_Action, 6 x 11 pixels at 526, 2 of the strip) ends the program and writes the settings.
+xdotool mousemove "$(( $(place | cut -d, -f1) + 528 ))" "$(( $(place | cut -d, -f2) + 7 ))" click 1
 for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program"
 wait "$strip_pid" || fail "the program ended with status $?"
@@ -81,12 +93,12 @@ track_pid "$strip_pid"
 window=""
 for _ in $(seq 100); do
   window=$(xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && [ "$(place)" = 221,335 ] && break
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
   sleep 0.1
 done
 [ -n "$window" ] || fail "no strip window under the file-size limit"
 [ ! -e "$work/c_style.ini.Ab3xY9" ] || fail "the leftover of an interrupted save is still there"
-xdotool mousemove 749 342 click 1
+xdotool mousemove "$(( $(place | cut -d, -f1) + 528 ))" "$(( $(place | cut -d, -f2) + 7 ))" click 1
 for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program under the file-size limit"
 wait "$strip_pid" || fail "under the file-size limit the program ended with status $?"

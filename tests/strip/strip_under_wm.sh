@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real strip on an X server with a window manager (openbox), which has a move of its own for the
-# left button: a left drag on the background moves the strip, a double-click there with any button
-# still changes its colour (read off the screen) without moving it, "always on top" ticked in the
+# left button: a drag on the background keeps the pressed point under the pointer, a double-click
+# there with the primary button still changes its colour (read off the screen) without moving it and
+# one with the right or middle button changes nothing, "always on top" ticked in the
 # settings dialog while the strip is shown puts it in the window manager's top band where it stands,
 # and the close button saves the place where the strip really is.
 # Usage: strip_under_wm.sh PATH/TO/orvane
@@ -64,17 +65,38 @@ xdotool mouseup 1
 moved() { read -r x y < <(place "$window"); [ "$x" -gt "$((x0 + 20))" ] && [ "$y" -gt "$((y0 + 16))" ]; }
 wait_for 5 moved || fail "a left drag from $x0 $y0 left the strip at $(place "$window")"
 read -r x1 y1 < <(place "$window")
-[ "$x1" -le "$((x0 + 60))" ] && [ "$y1" -le "$((y0 + 48))" ] || fail "the strip went further than the mouse: $x1 $y1"
+[ "$x1 $y1" = "$((x0 + 60)) $((y0 + 48))" ] || fail "the strip slipped from under the mouse: $x1 $y1, not $((x0 + 60)) $((y0 + 48))"
 
-# A double-click on the background with each button changes the colour and leaves the strip where it is.
+# A drag in 1-pixel steps keeps the pressed point under the pointer all the way.
+px=$((x1 + bg_x))
+py=$((y1 + bg_y))
+xdotool mousemove "$px" "$py" mousedown 1
+for step in $(seq 1 30); do
+  xdotool mousemove "$((px + step))" "$((py + step / 3))"
+  if [ $((step % 10)) = 0 ]; then
+    under() { [ "$(place "$window")" = "$((x1 + step)) $((y1 + step / 3))" ]; }
+    wait_for 5 under || { xdotool mouseup 1; fail "at step $step the strip is at $(place "$window")"; }
+  fi
+done
+xdotool mouseup 1
+read -r x1 y1 < <(place "$window")
+
+# A double-click on the background with the primary button changes the colour; with the right or the
+# middle button it changes nothing, nor does one on the clock or the info panel. None moves the strip.
 before=""
 changed() { [ "$(colour $bg_x $bg_y)" != "$before" ]; }
-for button in 1 3 2; do
-  before=$(colour $bg_x $bg_y)
-  xdotool mousemove "$((x1 + bg_x))" "$((y1 + bg_y))" click --repeat 2 --delay 60 "$button"
-  wait_for 5 changed || fail "a double-click with button $button left the colour at $before"
-  [ "$(place "$window")" = "$x1 $y1" ] || fail "a double-click with button $button moved the strip to $(place "$window")"
+before=$(colour $bg_x $bg_y)
+xdotool mousemove "$((x1 + bg_x))" "$((y1 + bg_y))" click --repeat 2 --delay 60 1
+wait_for 5 changed || fail "a double-click with button 1 left the colour at $before"
+[ "$(place "$window")" = "$x1 $y1" ] || fail "a double-click with button 1 moved the strip to $(place "$window")"
+before=$(colour $bg_x $bg_y)
+for button in 3 2; do
+  for at in $bg_x 50 300; do
+    xdotool mousemove "$((x1 + at))" "$((y1 + bg_y))" click --repeat 2 --delay 60 "$button"
+  done
 done
+[ "$(colour $bg_x $bg_y)" = "$before" ] || fail "a right or middle double-click changed the colour"
+[ "$(place "$window")" = "$x1 $y1" ] || fail "a right or middle double-click moved the strip"
 
 # Always on top, set while the strip is shown: the settings button (cmd_Trans at 518, 2), then in the
 # dialog "常に手前に表示する" (chk_DispTop at 10, 96) and 設定 (cmdAction at 138, 44).
@@ -97,4 +119,8 @@ ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
 wait_for 10 ended || fail "the close button did not end the program"
 saved=$(cut -d, -f5,6 "$work/c_style.ini" 2>/dev/null || true)
 [ "$saved" = "$((y1 * 15)),$((x1 * 15))" ] || fail "saved the place as top,left '$saved', not $((y1 * 15)),$((x1 * 15))"
+# The info mode (fourth field) and the CPU mode (seventh) are as they started: no other button's
+# double-click on a panel stepped them.
+modes=$(cut -d, -f4,7 "$work/c_style.ini")
+[ "$modes" = "0,0" ] || fail "info mode and CPU mode saved as '$modes', not 0,0"
 echo "strip under a window manager: 1 passed, 0 failed"

@@ -1,7 +1,10 @@
 // The strip window as designed, and its window handling.
 #include <QAccessible>
+#include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <utility>
 
 #include "platform/qt_window_system.h"
@@ -303,6 +306,41 @@ TEST_F(StripWindowTest, DoubleClicksOnThePanelsSwitchTheirModes) {
     EXPECT_EQ(strip->MemoTimer().Interval(), 1000);
     EXPECT_EQ(windows.CountOf("BeginMove"), 0);
     EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));  // no theme step either
+}
+
+// Only the primary button double-clicks; with the others the second press is one more press, which
+// drags on the background and does nothing on a panel.
+TEST_F(StripWindowTest, ARightOrMiddleDoubleClickChangesNothing) {
+    Show();
+    QWindow* window = strip->windowHandle();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (const QPoint at : {QPoint(230, 2), QPoint(50, 2), QPoint(300, 2)}) {
+            SCOPED_TRACE(std::to_string(button) + " at " + std::to_string(at.x()));
+            windows.log.clear();
+            QTest::mouseDClick(window, button, {}, at);
+            EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
+            EXPECT_EQ(strip->Record().InfoMode, 0);
+            EXPECT_EQ(strip->Record().CpuMode, 0);
+            EXPECT_EQ(windows.CountOf("BeginMove"), at.x() == 230 ? 2 : 0);
+        }
+    }
+}
+
+TEST_F(StripWindowTest, TheStripAsksForEveryWorkspaceWhenShown) {
+    Show();
+    EXPECT_EQ(windows.CountOf("SetOnAllWorkspaces"), 1);
+}
+
+// A place saved on a screen that is not there (or is smaller) is brought back whole onto the screen.
+TEST_F(StripWindowTest, StartUpBringsAPlaceOutOfReachOntoTheScreen) {
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0,0,128,0,4725,200000,0,0,1,0,0\r\n");
+    file.close();
+    Load();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(strip->geometry(), QRect(screen.right() + 1 - 537, 315, 537, 13));
+    EXPECT_EQ(strip->StripLeft(), (screen.right() + 1 - 537) * 15.0);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The command line of orvane, the strip: it takes no options of its own beyond --help and
+// --version. Qt's own options are left to the application object, which takes them out.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+struct StripRequest {
+    enum class Kind { kRun, kHelp, kVersion, kUsageError };
+    Kind kind = Kind::kRun;
+    std::string error;  // for a usage error: what is wrong, one line
+};
+
+// The arguments after the program name. --help or --version anywhere wins over running; any
+// argument that is neither these nor one of Qt's options is a usage error.
+StripRequest ParseStripArguments(std::span<const std::string_view> arguments);
+
+// The text of --help and of --version, each ending in a newline.
+std::string StripHelpText();
+std::string StripVersionText();
+
+}  // namespace orvane

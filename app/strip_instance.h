@@ -1,0 +1,35 @@
+// One strip per settings file: a second start with the same file brings the running strip to the
+// front and ends, rather than lay a second strip over it that writes the same file at close.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace orvane {
+
+class StripInstance final : public QObject {
+    Q_OBJECT
+
+public:
+    // For the settings file at this path, with the meeting place in the user's runtime folder.
+    explicit StripInstance(const QString& settingsFile);
+
+    // True when this process is now the strip of the file; false when another strip has it, which
+    // has then been asked to come to the front. A lock beside the meeting place makes two starts at
+    // the same instant agree; the lock of a strip that was killed counts as free.
+    bool Claim();
+
+signals:
+    // A later start asked the running strip to come to the front.
+    void FrontWanted();
+
+private:
+    QString name_;
+    QLockFile lock_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,52 @@
+// The strip's command line: --help and --version, Qt's options left to Qt, anything else refused.
+#include "app/strip_arguments.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using Kind = StripRequest::Kind;
+
+struct ArgumentCase {
+    std::vector<std::string_view> arguments;
+    Kind kind;
+    std::string error;
+};
+
+TEST(StripArgumentsTest, EachCommandLine) {
+    const ArgumentCase cases[] = {
+        {{}, Kind::kRun, ""},
+        {{"--help"}, Kind::kHelp, ""},
+        {{"--version"}, Kind::kVersion, ""},
+        {{"--version", "--help"}, Kind::kVersion, ""},
+        {{"-platform", "xcb", "--help"}, Kind::kHelp, ""},
+        {{"-platform", "xcb"}, Kind::kRun, ""},
+        {{"--platform=offscreen", "-reverse", "-display", ":1"}, Kind::kRun, ""},
+        {{"-platform"}, Kind::kUsageError, "option -platform needs a value"},
+        {{"--foo"}, Kind::kUsageError, "unknown argument --foo"},
+        {{"-h"}, Kind::kUsageError, "unknown argument -h"},
+        {{"c_style.ini"}, Kind::kUsageError, "unknown argument c_style.ini"},
+        {{"platform"}, Kind::kUsageError, "unknown argument platform"},
+        {{"-reverse=1"}, Kind::kUsageError, "unknown argument -reverse=1"},
+        {{"--help", "--foo"}, Kind::kUsageError, "unknown argument --foo"},
+    };
+    for (const ArgumentCase& c : cases) {
+        std::string line;
+        for (std::string_view argument : c.arguments) line += std::string(argument) + " ";
+        SCOPED_TRACE(line);
+        const StripRequest request = ParseStripArguments(c.arguments);
+        EXPECT_EQ(request.kind, c.kind);
+        EXPECT_EQ(request.error, c.error);
+    }
+}
+
+TEST(StripArgumentsTest, TheTexts) {
+    EXPECT_TRUE(StripHelpText().starts_with("Usage: orvane [--help | --version]\n"));
+    EXPECT_EQ(StripVersionText(), "orvane 2.1.0\n");
+}
+
+}  // namespace
+}  // namespace orvane

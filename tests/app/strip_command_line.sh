@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# orvane's command lines, run for real with no display: --help and --version print and exit 0, any
+# other argument is one line on stderr and exit 2. None needs a display, so none opened a window.
+# Usage: strip_command_line.sh PATH/TO/orvane
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# arguments # status # what stdout starts with # what stderr holds
+while IFS='#' read -r arguments status out err; do
+  # shellcheck disable=SC2086 # the arguments are words
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$program" $arguments >"$work/out" 2>"$work/err"
+  got=$?
+  problem=""
+  [ "$got" = "$status" ] || problem="status $got, not $status"
+  [ "$(head -c ${#out} "$work/out")" = "$out" ] || problem="$problem; stdout $(head -1 "$work/out")"
+  if [ -n "$err" ]; then
+    [ "$(cat "$work/err")" = "$err" ] || problem="$problem; stderr '$(cat "$work/err")'"
+  else
+    [ ! -s "$work/err" ] || problem="$problem; stderr '$(cat "$work/err")'"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL: orvane $arguments: $problem" >&2
+    failed=$((failed + 1))
+  fi
+done <<'CASES'
+--help#0#Usage: orvane [--help | --version]#
+--version#0#orvane 2.1.0#
+-platform offscreen --version#0#orvane 2.1.0#
+--foo#2##orvane: unknown argument --foo (see orvane --help)
+c_style.ini#2##orvane: unknown argument c_style.ini (see orvane --help)
+--help extra#2##orvane: unknown argument extra (see orvane --help)
+-platform#2##orvane: option -platform needs a value (see orvane --help)
+CASES
+[ $failed -eq 0 ] || exit 1
+echo "orvane command lines: passed"
