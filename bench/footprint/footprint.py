@@ -50,7 +50,8 @@ def private_kib(pid):
 
 def start_xvfb():
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-br", "-nolisten", "tcp",
+    # -noreset: a server that starts over when its last client leaves turns away the next case.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-br", "-noreset", "-nolisten", "tcp",
                                "-screen", "0", "1280x800x24"], pass_fds=[write],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
@@ -82,6 +83,8 @@ def run_round(command, env, seconds):
         used = cpu_ns(process.pid) - before
         elapsed = time.monotonic() - started
         memory = private_kib(process.pid)
+        if process.poll() is not None:
+            sys.exit(f"{command[0]} ended during its round")
     finally:
         process.terminate()
         process.wait()
