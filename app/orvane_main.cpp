@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName("Orvane");
-    // The strip's and the settings dialog's window icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvane.svg")));
+    // The strip's and the settings dialog's window icon: the menu's scalable icon drawn once at 32
+    // pixels, since drawing the SVG itself would load the SVG plug-in and hand the window manager
+    // icons of every size before the strip first shows.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvane-32.png")));
 
     orvane::SystemClock clock;
     orvane::RandomSource random;
