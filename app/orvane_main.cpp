@@ -1,6 +1,8 @@
 // orvane: the desktop strip.
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "platform/cpu_load.h"
 #include "platform/qt_window_system.h"
@@ -21,9 +23,11 @@ int main(int argc, char** argv) {
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName("Orvane");
     // The strip's and the settings dialog's window icon: the menu's scalable icon drawn once at 32
-    // pixels, since drawing the SVG itself would load the SVG plug-in and hand the window manager
-    // icons of every size before the strip first shows.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvane-32.png")));
+    // pixels. Drawing the SVG would load the SVG plug-in and hand the window manager icons of every
+    // size before the strip first shows; read as a PNG by name, Qt's own reader needs no plug-in.
+    QImageReader icon(QStringLiteral(":/orvane-32.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     orvane::SystemClock clock;
     orvane::RandomSource random;
