@@ -40,12 +40,14 @@ def cpu_ns(pid):
 
 
 def private_kib(pid):
-    kib = 0
+    """Private_Clean + Private_Dirty, and Private_Dirty alone, in KiB."""
+    fields = {}
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
-            if line.startswith(("Private_Clean:", "Private_Dirty:")):
-                kib += int(line.split()[1])
-    return kib
+            name, _, rest = line.partition(":")
+            if name in ("Private_Clean", "Private_Dirty"):
+                fields[name] = int(rest.split()[0])
+    return fields["Private_Clean"] + fields["Private_Dirty"], fields["Private_Dirty"]
 
 
 def start_xvfb():
@@ -74,15 +76,23 @@ def case_command(name, settings, programs, folder):
 
 
 def run_round(command, env, seconds):
+    """CPU % of one core over the round, and the largest private memory read once a second.
+
+    A library page counts as private only while no other process maps it, so another program
+    started meanwhile with the same libraries makes the figure drop; the largest reading is
+    the program's own.
+    """
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(SETTLE_S)
         before = cpu_ns(process.pid)
         started = time.monotonic()
-        time.sleep(seconds)
+        memory = (0, 0)
+        while time.monotonic() - started < seconds:
+            time.sleep(min(1.0, max(0.0, seconds - (time.monotonic() - started))))
+            memory = max(memory, private_kib(process.pid))
         used = cpu_ns(process.pid) - before
         elapsed = time.monotonic() - started
-        memory = private_kib(process.pid)
         if process.poll() is not None:
             sys.exit(f"{command[0]} ended during its round")
     finally:
@@ -123,7 +133,8 @@ def main():
                 share, kib = run_round(command, env, programs.seconds)
                 cpu[name].append(share)
                 memory[name].append(kib)
-                print(f"  round {round_index + 1}: {name}: {share:.3f} % CPU, {kib} KiB", file=sys.stderr)
+                print(f"  round {round_index + 1}: {name}: {share:.3f} % CPU, {kib[0]} KiB private, "
+                      f"{kib[1]} KiB dirty", file=sys.stderr)
         paint = {"bare Qt strip": [], "info mode 0": []}
         for _ in range(programs.starts):
             for name, command in zip(CASES, commands):
@@ -134,19 +145,22 @@ def main():
         server.wait()
         shutil.rmtree(folder, ignore_errors=True)
 
+    def mean_of(name, which):
+        return statistics.mean(m[which] for m in memory[name])
+
     bare_cpu = statistics.mean(cpu["bare Qt strip"])
-    bare_memory = statistics.mean(memory["bare Qt strip"])
     print(f"{programs.rounds} round(s) of {programs.seconds:g} s per case, {programs.starts} starts")
-    print(f"| case | CPU % of one core | x bare | private KiB | x bare |")
-    print(f"|---|---|---|---|---|")
+    print("| case | CPU % of one core | x bare | private KiB | x bare | private dirty KiB | x bare |")
+    print("|---|---|---|---|---|---|---|")
     for name, _ in CASES:
         share = statistics.mean(cpu[name])
-        kib = statistics.mean(memory[name])
-        print(f"| {name} | {share:.3f} | {share / bare_cpu:.2f} | {kib:.0f} | {kib / bare_memory:.2f} |")
+        ratios = [mean_of(name, i) / mean_of("bare Qt strip", i) for i in (0, 1)]
+        print(f"| {name} | {share:.3f} | {share / bare_cpu:.2f} | {mean_of(name, 0):.0f} | {ratios[0]:.2f} "
+              f"| {mean_of(name, 1):.0f} | {ratios[1]:.2f} |")
     bare_paint = statistics.median(paint["bare Qt strip"])
     strip_paint = statistics.median(paint["info mode 0"])
-    print(f"| start-up to first paint, median ms | bare {bare_paint:.1f} | strip {strip_paint:.1f} "
-          f"| x bare {strip_paint / bare_paint:.2f} | |")
+    print(f"\nstart-up to first paint, median of {programs.starts}: bare {bare_paint:.1f} ms, "
+          f"strip {strip_paint:.1f} ms, x bare {strip_paint / bare_paint:.2f}")
 
 
 if __name__ == "__main__":
