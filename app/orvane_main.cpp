@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "app/strip_arguments.h"
 #include "app/strip_instance.h"
-
 #include "platform/cpu_load.h"
 #include "platform/qt_window_system.h"
 #include "platform/system_status.h"
@@ -49,8 +50,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName("Orvane");
-    // The strip's and the settings dialog's window icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvane.svg")));
+    // The strip's and the settings dialog's window icon: the menu's scalable icon drawn once at 32
+    // pixels. Drawing the SVG would load the SVG plug-in and hand the window manager icons of every
+    // size before the strip first shows; read as a PNG by name, Qt's own reader needs no plug-in.
+    QImageReader icon(QStringLiteral(":/orvane-32.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     const orvane::SettingsFiles settingsFiles = orvane::ChooseSettingsFiles(orvane::CurrentSettingsPlaces());
     orvane::StripInstance instance(settingsFiles.save);

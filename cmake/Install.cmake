@@ -22,7 +22,8 @@ day, a month or a range of days, for the terminal and for scripts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The linked libraries (Qt 6 widgets, gui and core, ICU, the C++ runtime) come from dpkg-shlibdeps;
-# the SVG plug-in that draws the icon and the Japanese font are loaded at run time, so they are named.
+# the Japanese font is loaded at run time and the SVG plug-in draws the scalable menu icon where Qt
+# draws menus, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-ipafont-gothic")
 # Staging the package names the default component, so that cpack writes its own file list

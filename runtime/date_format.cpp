@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>
@@ -73,16 +75,53 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-std::string WeekdayName(int weekday, icu::DateFormatSymbols::DtWidthType width, const DisplayLocale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DateFormatSymbols symbols(IcuLocale(locale), status);
-    if (U_FAILURE(status)) throw ConversionError("no weekday names for " + locale.name);
-    int32_t count = 0;
-    const icu::UnicodeString* names = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, width);
-    // The name as it stands alone after the date (Finnish "keskiviikko", not "keskiviikkona");
-    // ICU numbers the days from Sunday = 1, index 0 unused.
-    if (weekday + 1 >= count) throw ConversionError("no weekday names for " + locale.name);
-    return ToUtf8(names[weekday + 1]);
+// What the date patterns and the time text take from one locale, each part made on its first use
+// and kept: ICU's formats and symbols cost far more to build than the texts they give, and the
+// locale does not change while the program runs.
+struct LocaleDateParts {
+    std::unique_ptr<icu::DateFormat> mediumTime;
+    std::optional<std::string> dateSeparator;
+    std::optional<std::string> timeSeparator;
+    // The stand-alone names, abbreviated and wide, as ICU numbers them: Sunday = 1, index 0 unused.
+    std::optional<std::vector<std::string>> weekdays[2];
+};
+
+LocaleDateParts& PartsOf(const DisplayLocale& locale) {
+    thread_local std::map<std::string, LocaleDateParts> parts;
+    return parts[locale.name];
+}
+
+const icu::DateFormat& MediumTime(const DisplayLocale& locale) {
+    LocaleDateParts& parts = PartsOf(locale);
+    if (!parts.mediumTime) parts.mediumTime = LocaleFormat(false, locale);
+    return *parts.mediumTime;
+}
+
+const std::string& Separator(char c, const DisplayLocale& locale) {
+    LocaleDateParts& parts = PartsOf(locale);
+    std::optional<std::string>& separator = c == '/' ? parts.dateSeparator : parts.timeSeparator;
+    if (!separator) {
+        separator = c == '/' ? SeparatorOf(*LocaleFormat(true, locale), u"yMLd", "/")
+                             : SeparatorOf(MediumTime(locale), u"HhKkms", ":");
+    }
+    return *separator;
+}
+
+const std::string& WeekdayName(int weekday, icu::DateFormatSymbols::DtWidthType width, const DisplayLocale& locale) {
+    std::optional<std::vector<std::string>>& names =
+        PartsOf(locale).weekdays[width == icu::DateFormatSymbols::ABBREVIATED ? 0 : 1];
+    if (!names) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::DateFormatSymbols symbols(IcuLocale(locale), status);
+        if (U_FAILURE(status)) throw ConversionError("no weekday names for " + locale.name);
+        int32_t count = 0;
+        // The name as it stands alone after the date (Finnish "keskiviikko", not "keskiviikkona").
+        const icu::UnicodeString* icuNames = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, width);
+        names.emplace();
+        for (int32_t i = 0; i < count; ++i) names->push_back(ToUtf8(icuNames[i]));
+    }
+    if (static_cast<std::size_t>(weekday) + 1 >= names->size()) throw ConversionError("no weekday names for " + locale.name);
+    return (*names)[weekday + 1];
 }
 
 }  // namespace
@@ -94,8 +133,6 @@ std::string FormatDate(double dateValue, std::string_view pattern, const Display
     const int weekday = static_cast<int>(((serialDay + 6) % 7 + 7) % 7);
 
     std::string text;
-    std::optional<std::string> dateSeparator;  // looked up once, on first use
-    std::optional<std::string> timeSeparator;
     bool afterHour = false;
     for (std::size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
@@ -120,12 +157,8 @@ std::string FormatDate(double dateValue, std::string_view pattern, const Display
         } else if (field == "ss") {
             text += TwoDigits(civil.second);
         } else if (c == '/' || c == ':') {
-            std::optional<std::string>& separator = c == '/' ? dateSeparator : timeSeparator;
-            if (!separator) {
-                separator = c == '/' ? SeparatorOf(*LocaleFormat(true, locale), u"yMLd", "/")
-                                     : SeparatorOf(*LocaleFormat(false, locale), u"HhKkms", ":");
-            }
-            for (std::size_t k = 0; k < run; ++k) text += *separator;
+            const std::string& separator = Separator(c, locale);
+            for (std::size_t k = 0; k < run; ++k) text += separator;
         } else {
             text += field;
         }
@@ -139,10 +172,10 @@ std::string FormatDate(double dateValue, std::string_view pattern, const Display
 
 std::string TimeText(double dateValue, const DisplayLocale& locale) {
     const CivilDateTime civil = ToCivil(dateValue);
-    const auto format = LocaleFormat(false, locale);
+    const icu::DateFormat& format = MediumTime(locale);
     const double millis = ((civil.hour * 60.0 + civil.minute) * 60.0 + civil.second) * 1000.0;
     icu::UnicodeString text;
-    format->format(millis, text);
+    format.format(millis, text);
     // ICU puts a narrow or no-break space before "PM"; a plain space reads the same and
     // is what users, screen readers and text tools expect.
     text.findAndReplace(icu::UnicodeString(u'\u202F'), icu::UnicodeString(u' '));

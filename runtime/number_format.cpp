@@ -1,7 +1,9 @@
 #include "runtime/number_format.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include <unicode/decimfmt.h>
 #include <unicode/dcfmtsym.h>
@@ -14,23 +16,37 @@
 #include "runtime/number_text.h"
 
 namespace orvane {
+namespace {
 
-// The value enters the pattern as the decimal of its 15 significant digits, the digits a
-// double can promise, so the places beyond them show as zeros rather than binary noise.
-// The digits are always 0-9, as in every other number of the strip's texts; only the
-// separators follow the locale.
-std::string FormatNumber(double value, std::string_view pattern, const DisplayLocale& locale) {
-    if (!std::isfinite(value)) return NumText(value);
+// The format of one pattern in one locale, made on first use and kept: making it costs far more
+// than formatting with it, and neither the locale nor the pattern changes while the program runs.
+// The digits are always 0-9, as in every other number of the strip's texts; only the separators
+// follow the locale.
+const icu::DecimalFormat& PatternFormat(std::string_view pattern, const DisplayLocale& locale) {
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::DecimalFormat>> formats;
+    std::pair<std::string, std::string> key(locale.name, pattern);
+    if (const auto found = formats.find(key); found != formats.end()) return *found->second;
+
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale latinDigits = IcuLocale(locale);
     latinDigits.setKeywordValue("numbers", "latn", status);
     auto symbols = std::make_unique<icu::DecimalFormatSymbols>(latinDigits, status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: no number symbols for " + locale.name);
-    icu::DecimalFormat format(icu::UnicodeString::fromUTF8(pattern), symbols.release(), status);
+    auto format = std::make_unique<icu::DecimalFormat>(icu::UnicodeString::fromUTF8(pattern), symbols.release(), status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: unusable pattern \"" + std::string(pattern) + "\"");
-    format.setRoundingMode(icu::DecimalFormat::kRoundHalfEven);
+    format->setRoundingMode(icu::DecimalFormat::kRoundHalfEven);
+    return *formats.emplace(std::move(key), std::move(format)).first->second;
+}
 
+}  // namespace
+
+// The value enters the pattern as the decimal of its 15 significant digits, the digits a
+// double can promise, so the places beyond them show as zeros rather than binary noise.
+std::string FormatNumber(double value, std::string_view pattern, const DisplayLocale& locale) {
+    if (!std::isfinite(value)) return NumText(value);
+    const icu::DecimalFormat& format = PatternFormat(pattern, locale);
     const std::string decimal = FixedText(SignificantDigits(value, kDoubleDigits));
+    UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString out;
     format.format(icu::StringPiece(decimal), out, nullptr, status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: cannot format " + decimal);

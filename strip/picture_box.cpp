@@ -37,6 +37,8 @@ QColor ToQColor(std::int32_t packed) { return QColor(packed & 0xFF, (packed >> 8
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(Packed(kPictureBackground)) {
     setObjectName("Picture1");
+    // The box fills all it covers, so nothing under it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(TwipsToPixels(kPictureBox.left), TwipsToPixels(kPictureBox.top), TwipsToPixels(kPictureBox.width),
                 TwipsToPixels(kPictureBox.height));
     for (int i = 0; i < kLineCount; ++i) {
@@ -48,34 +50,52 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(Packed(kP
 }
 
 void PictureBox::SetBackground(std::int32_t colour) {
+    if (colour == background_) return;
     background_ = colour;
     update();
 }
 
+// Each change repaints only the pixels of the one line it touches, in the layer that draws the
+// line; a change that changes nothing repaints nothing.
 void PictureBox::SetLineColour(LineId id, std::int32_t colour) {
-    lines_[static_cast<int>(id)].colour = colour;
-    update();
+    StripLine& line = lines_[static_cast<int>(id)];
+    if (colour == line.colour) return;
+    line.colour = colour;
+    if (line.visible) LayerOf(id)->update(Pixels(line));
 }
 
 void PictureBox::SetLineX2(LineId id, float x2) {
-    lines_[static_cast<int>(id)].x2 = x2;
-    update();
+    StripLine& line = lines_[static_cast<int>(id)];
+    const QRect before = Pixels(line);
+    line.x2 = x2;
+    const QRect after = Pixels(line);
+    if (line.visible && after != before) LayerOf(id)->update(before.united(after));
 }
 
 void PictureBox::SetLineVisible(LineId id, bool visible) {
-    lines_[static_cast<int>(id)].visible = visible;
-    update();
+    StripLine& line = lines_[static_cast<int>(id)];
+    if (visible == line.visible) return;
+    line.visible = visible;
+    LayerOf(id)->update(Pixels(line));
+}
+
+QWidget* PictureBox::LayerOf(LineId id) {
+    return kLines[static_cast<int>(id)].overLabels ? frontLines_ : static_cast<QWidget*>(this);
 }
 
 // A line covers the pixels from its left end up to, not including, its right end, so a line whose
 // ends meet has no length.
+QRect PictureBox::Pixels(const StripLine& line) {
+    const int a = TwipsToPixels(line.x1);
+    const int b = TwipsToPixels(line.x2);
+    return QRect(std::min(a, b), TwipsToPixels(line.y), std::abs(b - a), 1);
+}
+
 void PictureBox::PaintLines(QPainter& painter, bool overLabels) const {
     for (int i = kLineCount - 1; i >= 0; --i) {
         const StripLine& line = lines_[i];
         if (!line.visible || kLines[i].overLabels != overLabels) continue;
-        const int a = TwipsToPixels(line.x1);
-        const int b = TwipsToPixels(line.x2);
-        painter.fillRect(std::min(a, b), TwipsToPixels(line.y), std::abs(b - a), 1, ToQColor(line.colour));
+        painter.fillRect(Pixels(line), ToQColor(line.colour));
     }
 }
 

@@ -48,6 +48,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The pixels a line covers, in the box's coordinates, and the layer that draws it.
+    static QRect Pixels(const StripLine& line);
+    QWidget* LayerOf(LineId id);
+
     std::int32_t background_;
     std::array<StripLine, kLineCount> lines_;
     QWidget* frontLines_;

@@ -39,6 +39,10 @@ StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(pare
     setText(QString::fromUtf8(design.caption));
 }
 
+void StripLabel::ShowText(const QString& text) {
+    if (text != this->text()) setText(text);
+}
+
 void StripLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 // Only the primary button double-clicks; for the others it is one more press.

@@ -16,6 +16,10 @@ public:
     // tool tip as the description.
     StripLabel(const LabelDesign& design, QWidget* parent);
 
+    // Sets the text when it differs from the one shown: a tick that leaves it as it was neither
+    // lays the label out again nor repaints it.
+    void ShowText(const QString& text);
+
 signals:
     void DoubleClicked();
 

@@ -235,14 +235,14 @@ void StripWindow::StepInfoMode() {
 
 void StripWindow::SetClockText(const std::string& text) {
     const QString caption = QString::fromStdString(text);
-    lblTime_->setText(caption);
-    lblTime2_->setText(caption);
+    lblTime_->ShowText(caption);
+    lblTime2_->ShowText(caption);
 }
 
 void StripWindow::SetInfoText(const std::string& text) {
     const QString caption = QString::fromStdString(text);
-    lblAki_->setText(caption);
-    lblAki2_->setText(caption);
+    lblAki_->ShowText(caption);
+    lblAki2_->ShowText(caption);
 }
 
 void StripWindow::SetTimeBarEnd(float x2) {

@@ -1,5 +1,6 @@
 // The strip's texts of the lunisolar calendar: info modes 3 and 4 and the mini clock line.
-// Each converts the civil date of the given local moment afresh.
+// Each shows the lunisolar date of the given local moment's civil date; the conversion of the
+// last date asked for is kept and serves until the date changes.
 #pragma once
 
 #include <cstdint>

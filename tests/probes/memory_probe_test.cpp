@@ -85,5 +85,15 @@ TEST(FileTextTest, ReadsTheFileAfreshAndGivesNothingForAMissingOne) {
     std::remove(path.c_str());
 }
 
+TEST(FileTextTest, ReadsAFileLongerThanOneReadWhole) {
+    const std::string path = testing::TempDir() + "orvane_file_text_long_test.txt";
+    const std::string text(10000, 'x');
+    std::ofstream(path) << text;
+    const ReadText read = FileText(path);
+    EXPECT_EQ(read(), text);
+    EXPECT_EQ(read(), text);
+    std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace orvane

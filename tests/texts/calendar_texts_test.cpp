@@ -59,6 +59,30 @@ TEST(CalendarTexts, MiniClockLine) {
     }
 }
 
+// One conversion serves a whole civil date: a text of another date, later or earlier, at midnight or
+// in another of the three texts, shows that date at once.
+TEST(CalendarTexts, EveryNewDateShowsAtOnceWhicheverWayTheClockGoes) {
+    struct Case {
+        double now;
+        bool moonText;  // mode 4 rather than mode 3
+        const char* text;
+    };
+    const Case cases[] = {
+        {DateValueFromCivil(2009, 6, 17, 17, 5, 0), false, "旧暦：2009年05月25日 大安 癸巳 皇紀2669年"},
+        {DateValueFromCivil(2010, 1, 10, 12, 0, 0), true, "旧暦：11月26日 赤口 月：24.12 輝：27.74 相：23"},
+        {DateValueFromCivil(2010, 1, 10), false, "旧暦：2009年11月26日 赤口 庚申 皇紀2670年"},
+        {DateValueFromCivil(2009, 6, 23, 23, 59, 59), false, "旧暦：2009年05月01日 大安 己亥 皇紀2669年"},
+        {DateValueFromCivil(2009, 6, 24), false, "旧暦：2009年05月02日 赤口 庚子 皇紀2669年"},
+        {DateValueFromCivil(2009, 6, 17, 17, 5, 0), true, "旧暦：05月25日 大安 月：23.12 輝：42.87 相：22"},
+        {DateValueFromCivil(2009, 6, 23, 23, 59, 59), false, "旧暦：2009年05月01日 大安 己亥 皇紀2669年"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.moonText ? OldCalendarMoonText(c.now, kJapanese) : OldCalendarText(c.now, kJapanese), c.text);
+    }
+    EXPECT_EQ(MiniClockLine(DateValueFromCivil(2009, 6, 17, 17, 5, 0), 536870912, kJapanese),
+              "06/17 水 17:05 M:23.1 O:05/25 F: 512M");
+}
+
 TEST(MoonAgeTexts, SimpleCaption) {
     const MoonAgeSimpleReading june = MoonAgeSimpleCaption(DateValueFromCivil(2009, 6, 17, 17, 5, 0));
     EXPECT_EQ(june.caption, "MoonAge(1Day) / 24 ");

@@ -1,0 +1,61 @@
+// Starts a program on the X display of $DISPLAY and prints the milliseconds from its start until
+// its first window is mapped and shows the colour it paints (any pixel other than the black of
+// an Xvfb started with -br), then ends it. Ran without a window manager, the program's own window
+// is a child of the root.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+double NowMs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+bool Painted(Display* display, Window window) {
+    XImage* image = XGetImage(display, window, 2, 2, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel != 0;
+}
+
+int Quiet(Display*, XErrorEvent*) { return 0; }  // a window that went away while it was read
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s program [arguments...]\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 2;
+    XSetErrorHandler(Quiet);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const double start = NowMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(argv[1], argv + 1);
+        _exit(127);
+    }
+    Window mapped = 0;
+    while (mapped == 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify) mapped = event.xmap.window;
+    }
+    while (!Painted(display, mapped)) usleep(200);
+    std::printf("%.2f\n", NowMs() - start);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return 0;
+}
