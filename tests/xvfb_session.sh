@@ -76,3 +76,26 @@ start_xvfb() {
   DISPLAY=":$(cat "$work/display")"
   export DISPLAY
 }
+
+# Starts openbox on the session's X server and waits until it manages windows.
+start_openbox() {
+  command -v openbox >/dev/null || fail "no openbox (scripts/install-deps.sh installs it)"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  track_pid $!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  wait_for 10 wm_running || fail "openbox did not start"
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The viewable window of exactly that title among those of the process $strip_pid.
+find_window() {  # title
+  local id
+  for id in $(xdotool search --pid "$strip_pid" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && viewable "$id" && echo "$id" && return 0
+  done
+  return 1
+}
+# Whether the window manager has framed the window.
+managed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q =; }
+# The window's top-left corner on the screen, as "x y".
+place() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x" "y}'; }

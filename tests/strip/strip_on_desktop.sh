@@ -8,7 +8,6 @@ set -euo pipefail  # before anything else: a missing harness must stop the scrip
 source "$(dirname "$0")/../xvfb_session.sh"
 program=$1
 
-command -v openbox >/dev/null || fail "no openbox (scripts/install-deps.sh installs it)"
 command -v xrandr >/dev/null || fail "no xrandr (scripts/install-deps.sh installs it)"
 
 start_xvfb
@@ -22,10 +21,7 @@ screen_size() {  # width height: the screen becomes that size
 }
 screen_size 1280 800
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-track_pid $!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 10 wm_running || fail "openbox did not start"
+start_openbox
 
 # Saved by a strip on a far wider screen: left 200000 twips, 13333 pixels.
 cp "$program" "$work/orvane"
@@ -34,20 +30,10 @@ QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 
 strip_pid=$!
 track_pid "$strip_pid"
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-find_window() {  # title: the strip's viewable window of exactly that title
-  local id
-  for id in $(xdotool search --pid "$strip_pid" 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && viewable "$id" && echo "$id" && return 0
-  done
-  return 1
-}
 wait_for 20 find_window Form1 || fail "no strip window"
 window=$(find_window Form1)
-managed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q =; }
-wait_for 10 managed || fail "the window manager does not manage the strip"
+wait_for 10 managed "$window" || fail "the window manager does not manage the strip"
 
-place() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x" "y}'; }
 # Whole on the screen, as near the saved place as that allows: the right edge at the screen's.
 [ "$(place "$window")" = "743 315" ] || fail "the strip from a place off the screen is at $(place "$window"), not 743 315"
 
@@ -68,8 +54,7 @@ for try in 1 2 3 4; do
   xdotool mousemove "$((x1 + 520))" "$((y1 + 6))" mousedown 1 mouseup 1
   wait_for 10 find_window カスタム設定 || fail "no settings dialog at try $try"
   dialog=$(find_window カスタム設定)
-  dialog_managed() { xprop -id "$dialog" _NET_FRAME_EXTENTS | grep -q =; }
-  wait_for 10 dialog_managed || fail "the window manager does not manage the dialog"
+  wait_for 10 managed "$dialog" || fail "the window manager does not manage the dialog"
   [ "$(frame_place "$dialog")" = "$designed" ] || fail "try $try: the dialog at $(frame_place "$dialog"), not $designed"
   if [ $try -lt 4 ]; then
     xdotool mousemove --window "$dialog" 100 80 click 1 key Escape

@@ -10,16 +10,12 @@ set -euo pipefail  # before anything else: a missing harness must stop the scrip
 source "$(dirname "$0")/../xvfb_session.sh"
 program=$1
 
-command -v openbox >/dev/null || fail "no openbox (scripts/install-deps.sh installs it)"
 
 start_xvfb
 # The window manager and the strip keep whatever they write in here.
 export HOME="$work" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-track_pid $!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 10 wm_running || fail "openbox did not start"
+start_openbox
 
 # A folder of its own without c_style.ini: the strip starts as designed and keeps its settings there.
 cp "$program" "$work/orvane"
@@ -27,21 +23,11 @@ QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 
 strip_pid=$!
 track_pid "$strip_pid"
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-find_window() {  # title: the strip's viewable window of exactly that title
-  local id
-  for id in $(xdotool search --pid "$strip_pid" 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && viewable "$id" && echo "$id" && return 0
-  done
-  return 1
-}
 wait_for 20 find_window Form1 || fail "no strip window"
 window=$(find_window Form1)
 # Nothing is pressed before the window manager has framed the strip.
-managed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q =; }
-wait_for 10 managed || fail "the window manager does not manage the strip"
+wait_for 10 managed "$window" || fail "the window manager does not manage the strip"
 
-place() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x" "y}'; }
 # The colour of the strip at x, y of its own, off the screen.
 colour() {
   xwd -id "$window" -silent | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}'
