@@ -2,9 +2,9 @@
 // front and ends, rather than lay a second strip over it that writes the same file at close.
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <memory>
 
@@ -16,6 +16,7 @@ class StripInstance final : public QObject {
 public:
     // For the settings file at this path, with the meeting place in the user's runtime folder.
     explicit StripInstance(const QString& settingsFile);
+    ~StripInstance() override;
 
     // True when this process is now the strip of the file; false when another strip has it, which
     // has then been asked to come to the front. A lock beside the meeting place makes two starts at
@@ -27,9 +28,13 @@ signals:
     void FrontWanted();
 
 private:
+    void Listen();
+    void TakeCalls();
+
     QString name_;
     QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> calls_;
 };
 
 }  // namespace orvane
