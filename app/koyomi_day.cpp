@@ -10,16 +10,14 @@
 namespace orvane {
 namespace {
 
-// The moment of local midnight on 1970-01-01, where std::chrono counts days from.
-constexpr double kUnixEpochMoment = 2440587;
-
+// The moment of the day's local midnight.
 double MomentOf(std::chrono::year_month_day date) {
-    return kUnixEpochMoment + std::chrono::sys_days{date}.time_since_epoch().count();
+    return JulianDay(static_cast<std::int16_t>(static_cast<int>(date.year())),
+                     static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
+                     static_cast<std::int16_t>(static_cast<unsigned>(date.day())), 0, 0, 0);
 }
 
-KoyomiDay WithoutLeapMark(std::chrono::year_month_day date) {
-    return {date, LunisolarDateOf(date), false, SolarTermOnDay(MomentOf(date))};
-}
+KoyomiDay WithoutLeapMark(std::chrono::year_month_day date) { return {date, LunisolarDateOf(date), false}; }
 
 }  // namespace
 
@@ -43,6 +41,8 @@ void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month
     }
 }
 
+std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day) { return SolarTermOnDay(MomentOf(day.date)); }
+
 std::string OldMonthText(const KoyomiDay& day) {
     return (day.leapMonth ? "閏" : "") + std::to_string(day.old.oldMonth);
 }
@@ -50,7 +50,9 @@ std::string OldMonthText(const KoyomiDay& day) {
 LocalMinute LocalMinuteOf(double moment) {
     const double wholeDay = Floor(moment);
     const int minutes = static_cast<int>(Floor((moment - wholeDay) * 1440));
-    const std::chrono::sys_days day{std::chrono::days{static_cast<int>(wholeDay - kUnixEpochMoment)}};
+    // std::chrono counts days from 1970-01-01.
+    const double unixEpoch = MomentOf(std::chrono::year{1970} / 1 / 1);
+    const std::chrono::sys_days day{std::chrono::days{static_cast<int>(wholeDay - unixEpoch)}};
     return {std::chrono::year_month_day{day}, minutes / 60, minutes % 60};
 }
 

@@ -14,8 +14,7 @@ namespace orvane {
 struct KoyomiDay {
     std::chrono::year_month_day date;
     LunisolarResult old;
-    bool leapMonth = false;          // by IsLeapMonth, which every output marks
-    std::optional<SolarTerm> term;  // the solar term that falls on the day
+    bool leapMonth = false;  // by IsLeapMonth, which every output marks
 };
 
 KoyomiDay KoyomiDayOf(std::chrono::year_month_day date);
@@ -24,6 +23,10 @@ KoyomiDay KoyomiDayOf(std::chrono::year_month_day date);
 // carried over its later days, as it holds for the whole month.
 void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
                       const std::function<void(const KoyomiDay&)>& each);
+
+// The solar term that falls on the day, if any; asked only by the outputs that show it, as each
+// costs a search.
+std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day);
 
 // The lunisolar month as the outputs show it: "5", or "閏5" in a leap month.
 std::string OldMonthText(const KoyomiDay& day);

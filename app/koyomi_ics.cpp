@@ -96,10 +96,10 @@ std::string IcsEvents(const KoyomiDay& day) {
                                     old.daySexagenary + "\n月齢：" + NumText(RoundTo(old.moonAge, 2)) +
                                     "（午前0時）";
     std::string events = IcalText(AllDayEvent(day.date, "day", old.rokuyo + " 旧" + oldDate, description).get());
-    if (day.term) {
-        const std::string name(SolarTermName(day.term->longitude));
-        const std::string termDescription = name + "：太陽黄経" + std::to_string(day.term->longitude) +
-                                            "度\n時刻：" + LocalMinuteText(day.term->moment) + "（日本時間）";
+    if (const std::optional<SolarTerm> term = SolarTermOf(day)) {
+        const std::string name(SolarTermName(term->longitude));
+        const std::string termDescription = name + "：太陽黄経" + std::to_string(term->longitude) +
+                                            "度\n時刻：" + LocalMinuteText(term->moment) + "（日本時間）";
         events += IcalText(AllDayEvent(day.date, "term", name, termDescription).get());
     }
     return events;

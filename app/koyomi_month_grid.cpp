@@ -97,8 +97,9 @@ DayCells CellsOf(const KoyomiDay& koyomi) {
     if (koyomi.old.oldDay == 1 || koyomi.date.day() == day{1}) {
         oldDay = OldMonthText(koyomi) + "/" + oldDay;
     }
+    const std::optional<SolarTerm> term = SolarTermOf(koyomi);
     return {std::to_string(static_cast<unsigned>(koyomi.date.day())), oldDay, koyomi.old.rokuyo,
-            koyomi.term ? std::string(SolarTermName(koyomi.term->longitude)) : ""};
+            term ? std::string(SolarTermName(term->longitude)) : ""};
 }
 
 }  // namespace

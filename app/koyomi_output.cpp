@@ -43,8 +43,8 @@ std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale) {
     const double dateValue = DateValueOf(day.date);
     std::string lines = OldCalendarText(dateValue, locale) + "\n" + OldCalendarMoonText(dateValue, locale) + "\n" +
                         MoonAgeSimpleCaption(dateValue).caption + "\n" + LeapMonthLine(day) + "\n";
-    if (day.term) {
-        lines += SolarTermLine(*day.term) + "\n";
+    if (const std::optional<SolarTerm> term = SolarTermOf(day)) {
+        lines += SolarTermLine(*term) + "\n";
     }
     return lines;
 }

@@ -16,10 +16,10 @@
 #include <QPushButton>
 
 #include "platform/gothic_font.h"
-#include "settings/never_minimised.h"
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
 #include "runtime/twips.h"
+#include "settings/never_minimised.h"
 
 namespace orvane {
 namespace {

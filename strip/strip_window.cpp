@@ -11,12 +11,12 @@
 #include "settings/settings_dialog.h"
 #include "settings/settings_file.h"
 #include "settings/settings_flow.h"
-#include "texts/calendar_texts.h"
 #include "strip/clock_panel.h"
 #include "strip/cpu_counter.h"
 #include "strip/info_panel.h"
 #include "strip/kaomoji.h"
 #include "strip/reachable_place.h"
+#include "texts/calendar_texts.h"
 #include "texts/moon_age_texts.h"
 
 namespace orvane {

@@ -86,6 +86,14 @@ start_openbox() {
   wait_for 10 wm_running || fail "openbox did not start"
 }
 
+# Starts $work/orvane on the session's X server in the Japanese locale, its output in $work/LOG,
+# as $strip_pid.
+start_strip() {  # log
+  QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/$1" 2>&1 &
+  strip_pid=$!
+  track_pid "$strip_pid"
+}
+
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # The viewable window of exactly that title among those of the process $strip_pid.
 find_window() {  # title

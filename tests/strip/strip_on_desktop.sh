@@ -26,9 +26,7 @@ start_openbox
 # Saved by a strip on a far wider screen: left 200000 twips, 13333 pixels.
 cp "$program" "$work/orvane"
 printf '0,0,128,0,4725,200000,0,0,1,0,0\r\n' >"$work/c_style.ini"
-QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 2>&1 &
-strip_pid=$!
-track_pid "$strip_pid"
+start_strip orvane.log
 
 wait_for 20 find_window Form1 || fail "no strip window"
 window=$(find_window Form1)

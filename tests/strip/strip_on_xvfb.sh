@@ -14,17 +14,9 @@ cp "$program" "$work/orvane"
 start_xvfb
 export XDG_RUNTIME_DIR="$work"
 
-QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 2>&1 &
-strip_pid=$!
-track_pid "$strip_pid"
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no strip window"
+start_strip orvane.log
+wait_for 10 find_window Form1 || fail "no strip window"
+window=$(find_window Form1)
 
 info=$(xwininfo -id "$window")
 geometry=$(echo "$info" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x","y","w","h}')
@@ -52,31 +44,33 @@ done
 cp "$work/tick2.png" "$out/strip_xvfb.png"
 convert "$work/tick2.png" -scale 400% "$out/strip_xvfb_x4.png"
 
-place() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x","y}'; }
+# The strip's place as "x,y".
+strip_place() { place "$window" | tr ' ' ,; }
 # A bare X server has no window manager to move the strip: it follows the mouse itself, for the
 # right button as for the left.
 drag() {  # button, from x y, to x y, expected place
   xdotool mousemove "$2" "$3" mousedown "$1" mousemove "$4" "$5" sleep 0.2 mouseup "$1"
   sleep 0.3
-  [ "$(place)" = "$6" ] || fail "drag with button $1: strip at $(place), not $6"
+  [ "$(strip_place)" = "$6" ] || fail "drag with button $1: strip at $(strip_place), not $6"
 }
 drag 3 431 317 471 347 241,345
 drag 1 471 347 451 337 221,335
 # In 1-pixel steps, with every button, the pressed point stays under the pointer all the way.
 for button in 1 2 3; do
-  read -r sx sy < <(place | tr , ' ')
+  read -r sx sy < <(place "$window")
   xdotool mousemove "$((sx + 230))" "$((sy + 2))" mousedown "$button"
   for step in $(seq 1 12); do
     xdotool mousemove "$((sx + 230 + step))" "$((sy + 2 + step / 2))"
     sleep 0.02
   done
   sleep 0.2
-  [ "$(place)" = "$((sx + 12)),$((sy + 6))" ] || fail "1-pixel drag with button $button: strip at $(place)"
+  [ "$(strip_place)" = "$((sx + 12)),$((sy + 6))" ] || fail "1-pixel drag with button $button: strip at $(strip_place)"
   xdotool mouseup "$button"
 done
 
 # The close button (cmd_Action, 6 x 11 pixels at 526, 2 of the strip) ends the program and writes the settings.
-xdotool mousemove "$(( $(place | cut -d, -f1) + 528 ))" "$(( $(place | cut -d, -f2) + 7 ))" click 1
+read -r x y < <(place "$window")
+xdotool mousemove "$((x + 528))" "$((y + 7))" click 1
 for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program"
 wait "$strip_pid" || fail "the program ended with status $?"
@@ -90,15 +84,11 @@ printf '0,0' >"$work/c_style.ini.Ab3xY9"
 (ulimit -f 0 && QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no strip window under the file-size limit"
+wait_for 10 find_window Form1 || fail "no strip window under the file-size limit"
+window=$(find_window Form1)
 [ ! -e "$work/c_style.ini.Ab3xY9" ] || fail "the leftover of an interrupted save is still there"
-xdotool mousemove "$(( $(place | cut -d, -f1) + 528 ))" "$(( $(place | cut -d, -f2) + 7 ))" click 1
+read -r x y < <(place "$window")
+xdotool mousemove "$((x + 528))" "$((y + 7))" click 1
 for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program under the file-size limit"
 wait "$strip_pid" || fail "under the file-size limit the program ended with status $?"

@@ -19,9 +19,7 @@ start_openbox
 
 # A folder of its own without c_style.ini: the strip starts as designed and keeps its settings there.
 cp "$program" "$work/orvane"
-QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 2>&1 &
-strip_pid=$!
-track_pid "$strip_pid"
+start_strip orvane.log
 
 wait_for 20 find_window Form1 || fail "no strip window"
 window=$(find_window Form1)
