@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/koyomi_arguments.h"
-#include "app/koyomi_day.h"
-#include "app/koyomi_ics.h"
-#include "app/koyomi_month_grid.h"
-#include "app/koyomi_output.h"
+#include "koyomi/koyomi_arguments.h"
+#include "koyomi/koyomi_day.h"
+#include "koyomi/koyomi_ics.h"
+#include "koyomi/koyomi_month_grid.h"
+#include "koyomi/koyomi_output.h"
 #include "runtime/clock.h"
 #include "runtime/date_value.h"
 #include "runtime/display_locale.h"

@@ -23,7 +23,19 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE no-sanitize
 
 # The fuzz targets, side by side, each for FUZZ_SECONDS (30 by default) from its seed corpus; new
 # inputs go to build-fuzz/corpus, and a crash leaves its input in build-fuzz/crashes and fails the run.
-if command -v clang++ >/dev/null; then
+# The pass needs clang and its runtime libraries; a trial link tells whether both are there.
+fuzz_toolchain_works() {
+  command -v clang++ >/dev/null || return 1
+  local trial
+  trial=$(mktemp -d)
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }\n' \
+    >"$trial/trial.cpp"
+  clang++ -fsanitize=fuzzer,address,undefined "$trial/trial.cpp" -o "$trial/trial" 2>/dev/null
+  local works=$?
+  rm -r "$trial"
+  return $works
+}
+if fuzz_toolchain_works; then
   cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
   cmake --build build-fuzz -j "$jobs"
   seconds=${FUZZ_SECONDS:-30}
@@ -50,5 +62,5 @@ if command -v clang++ >/dev/null; then
   done
   [ "$failed" -eq 0 ]
 else
-  echo "no clang++: the fuzz targets were not run"
+  echo "no clang with libFuzzer (packages clang, libclang-rt-14-dev): the fuzz pass was not run"
 fi

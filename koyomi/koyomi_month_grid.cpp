@@ -1,4 +1,4 @@
-#include "app/koyomi_month_grid.h"
+#include "koyomi/koyomi_month_grid.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +12,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "app/koyomi_day.h"
+#include "koyomi/koyomi_day.h"
 #include "runtime/icu_text.h"
 
 namespace orvane {

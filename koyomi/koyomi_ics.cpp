@@ -1,4 +1,4 @@
-#include "app/koyomi_ics.h"
+#include "koyomi/koyomi_ics.h"
 
 #include <cstdio>
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/koyomi_day.h"
+#include "koyomi/koyomi_day.h"
 
 namespace orvane {
 

@@ -1,9 +1,9 @@
-#include "app/koyomi_output.h"
+#include "koyomi/koyomi_output.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "app/koyomi_arguments.h"
+#include "koyomi/koyomi_arguments.h"
 #include "runtime/date_value.h"
 #include "texts/calendar_texts.h"
 #include "texts/moon_age_texts.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/koyomi_day.h"
+#include "koyomi/koyomi_day.h"
 #include "runtime/display_locale.h"
 
 namespace orvane {

@@ -1,4 +1,4 @@
-#include "app/koyomi_arguments.h"
+#include "koyomi/koyomi_arguments.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "app/koyomi_day.h"
+#include "koyomi/koyomi_day.h"
 
 #include <cstdio>
 
-#include "app/koyomi_arguments.h"
+#include "koyomi/koyomi_arguments.h"
 #include "engine/calendar_arithmetic.h"
 #include "engine/leap_month.h"
 #include "runtime/conversions.h"
