@@ -32,11 +32,9 @@ int main(int argc, char** argv) {
     const orvane::StripRequest request = orvane::ParseStripArguments(arguments);
     switch (request.kind) {
         case orvane::StripRequest::Kind::kHelp:
-            std::cout << orvane::StripHelpText();
-            return 0;
+            return orvane::WriteStripText(orvane::StripHelpText());
         case orvane::StripRequest::Kind::kVersion:
-            std::cout << orvane::StripVersionText();
-            return 0;
+            return orvane::WriteStripText(orvane::StripVersionText());
         case orvane::StripRequest::Kind::kUsageError:
             std::cerr << "orvane: " << request.error << " (see orvane --help)\n";
             return 2;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "runtime/escaped_text.h"
 
 namespace orvane {
 namespace {
@@ -43,14 +48,14 @@ StripRequest ParseStripArguments(std::span<const std::string_view> arguments) {
         if (name != argument && Lists(kQtOptionsWithValue, name)) {
             if (!hasValue) {
                 if (i + 1 == arguments.size()) {
-                    return {StripRequest::Kind::kUsageError, "option " + std::string(argument) + " needs a value"};
+                    return {StripRequest::Kind::kUsageError, "option " + Escaped(argument) + " needs a value"};
                 }
                 ++i;
             }
             continue;
         }
         if (name != argument && !hasValue && Lists(kQtFlags, name)) continue;
-        return {StripRequest::Kind::kUsageError, "unknown argument " + std::string(argument)};
+        return {StripRequest::Kind::kUsageError, "unknown argument " + Escaped(argument)};
     }
     return request;
 }
@@ -65,5 +70,11 @@ std::string StripHelpText() {
 }
 
 std::string StripVersionText() { return "orvane " ORVANE_VERSION "\n"; }
+
+int WriteStripText(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "orvane: write error: %s\n", std::strerror(errno));
+    return 1;
+}
 
 }  // namespace orvane

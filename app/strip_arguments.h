@@ -15,11 +15,16 @@ struct StripRequest {
 };
 
 // The arguments after the program name. --help or --version anywhere wins over running; any
-// argument that is neither these nor one of Qt's options is a usage error.
+// argument that is neither these nor one of Qt's options is a usage error, its error naming the
+// argument escaped.
 StripRequest ParseStripArguments(std::span<const std::string_view> arguments);
 
 // The text of --help and of --version, each ending in a newline.
 std::string StripHelpText();
 std::string StripVersionText();
+
+// Writes the text to standard output and gives the exit status: 0, or 1 after one line on standard
+// error when the output refused it (a full disk, a closed pipe).
+int WriteStripText(std::string_view text);
 
 }  // namespace orvane

@@ -32,6 +32,11 @@ TEST(StripArgumentsTest, EachCommandLine) {
         {{"platform"}, Kind::kUsageError, "unknown argument platform"},
         {{"-reverse=1"}, Kind::kUsageError, "unknown argument -reverse=1"},
         {{"--help", "--foo"}, Kind::kUsageError, "unknown argument --foo"},
+        // What the user typed cannot reach the terminal raw or break the message's line.
+        {{"\x1b]0;owned\x07"}, Kind::kUsageError, "unknown argument \\x1b]0;owned\\x07"},
+        {{"a\nb\\c"}, Kind::kUsageError, "unknown argument a\\nb\\\\c"},
+        {{"\xff\xc2\x9b" "2J"}, Kind::kUsageError, "unknown argument \\xff\\u009b2J"},
+        {{"月"}, Kind::kUsageError, "unknown argument 月"},
     };
     for (const ArgumentCase& c : cases) {
         std::string line;
