@@ -25,7 +25,7 @@ constexpr int kUsageStatus = 2;
 
 constexpr std::string_view kHelp =
     "Usage: orvane-koyomi [YYYY-MM-DD]\n"
-    "       orvane-koyomi --month YYYY-MM\n"
+    "       orvane-koyomi --month [YYYY-MM]\n"
     "       orvane-koyomi --terms YYYY\n"
     "       orvane-koyomi --tsv START END\n"
     "       orvane-koyomi --ics START END\n"
@@ -50,9 +50,11 @@ constexpr std::string_view kHelp =
     "       節気：夏至（6月21日 05:42）\n"
     "\n"
     "Options:\n"
-    "  --month YYYY-MM  the civil month as a calendar grid, weeks in rows from Sunday; under\n"
-    "                   each civil day (新暦) its lunisolar day (旧暦), its rokuyo (六曜) and\n"
-    "                   the solar term that falls on it (節気).\n"
+    "  --month [YYYY-MM]\n"
+    "                   the civil month (this month without a value) as a calendar grid,\n"
+    "                   weeks in rows from Sunday; under each civil day (新暦) its\n"
+    "                   lunisolar day (旧暦), its rokuyo (六曜) and the solar term that\n"
+    "                   falls on it (節気).\n"
     "                   The civil 1st and the first day of each lunisolar month show the\n"
     "                   lunisolar month too, as 5/9 or 5/1, and a leap month as 閏5/1.\n"
     "  --terms YYYY     the 24 solar terms of the civil year, one a line: date and time to\n"
@@ -71,22 +73,25 @@ constexpr std::string_view kHelp =
     "                   as 大安 旧5/25) and one for every solar term.\n"
     "  -h, --help       this text.\n"
     "  --version        the version of orvane-koyomi.\n"
-    "The value of --month and --terms may also follow '=', as in --month=2009-06.\n"
+    "A value may also follow '=', as in --month=2009-06. Long options may be shortened\n"
+    "to any start that names one option only, as --mon for --month; '--' ends the\n"
+    "options, and the arguments after it are taken as dates.\n"
     "\n"
     "Dates run from 1700-01-01 to 2300-12-31, the range the calendar is computed for.\n"
     "The calendar takes local time as universal time plus nine hours (Japan) whatever the\n"
     "time zone of the computer; today is the computer's local date. Output is UTF-8.\n"
     "\n"
-    "Exit status: 0 on success; 1 when the output cannot be written; 2 on an unknown option,\n"
-    "a malformed or impossible date, a date outside the range, or START after END, with one\n"
-    "line on standard error naming what is wrong and nothing on standard output.\n";
+    "Exit status: 0 on success; 1 when the output cannot be written; 2 on an unknown or\n"
+    "ambiguous option, a missing value, two options that each say what to show, a malformed\n"
+    "or impossible date, a date outside the range, or START after END, with one line on\n"
+    "standard error naming what is wrong and nothing on standard output.\n";
 
 // Standard output refused the text: the disk is full, the pipe is gone, the descriptor is closed.
 struct WriteError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::chrono::year_month_day Today() {
+std::chrono::year_month_day TodaysDate() {
     const CivilDateTime civil = ToCivil(Today(SystemClock{}));
     return std::chrono::year_month_day{std::chrono::year{civil.year},
                                        std::chrono::month{static_cast<unsigned>(civil.month)},
@@ -113,12 +118,6 @@ void Run(const KoyomiRequest& request) {
     case Kind::kVersion:
         Write("orvane-koyomi " ORVANE_VERSION "\n");
         break;
-    case Kind::kToday: {
-        const std::chrono::year_month_day today = Today();
-        CheckKoyomiRange(today);
-        Write(DayLines(KoyomiDayOf(today), DisplayLocale::FromEnvironment()));
-        break;
-    }
     case Kind::kDay:
         Write(DayLines(KoyomiDayOf(request.first), DisplayLocale::FromEnvironment()));
         break;
@@ -150,7 +149,7 @@ void Run(const KoyomiRequest& request) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
-        orvane::Run(orvane::ParseKoyomiArguments(arguments));
+        orvane::Run(orvane::ParseKoyomiArguments(arguments, orvane::TodaysDate()));
     } catch (const orvane::UsageError& error) {
         std::fprintf(stderr, "orvane-koyomi: %s\n", error.what());
         return orvane::kUsageStatus;

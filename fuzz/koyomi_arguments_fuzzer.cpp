@@ -1,5 +1,6 @@
 // Any command line of orvane-koyomi, its arguments split at NUL bytes: the parser either refuses it
 // with a UsageError or asks for days inside the computed range, in order.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,10 @@
 #include <vector>
 
 #include "koyomi/koyomi_arguments.h"
+
+namespace {
+constexpr std::chrono::year_month_day kToday{std::chrono::year{2026}, std::chrono::December, std::chrono::day{20}};
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string_view> arguments;
@@ -20,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) arguments.clear();
     try {
         using Kind = orvane::KoyomiRequest::Kind;
-        const orvane::KoyomiRequest request = orvane::ParseKoyomiArguments(arguments);
+        const orvane::KoyomiRequest request = orvane::ParseKoyomiArguments(arguments, kToday);
         const bool days = request.kind == Kind::kDay || request.kind == Kind::kMonth || request.kind == Kind::kTsv;
         if (days && (!request.first.ok() || request.first < orvane::kFirstKoyomiDay ||
                      request.first > orvane::kLastKoyomiDay)) {

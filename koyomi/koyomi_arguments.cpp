@@ -1,9 +1,13 @@
 #include "koyomi/koyomi_arguments.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/escaped_text.h"
 
@@ -92,13 +96,126 @@ year_month_day ParseYear(std::string_view text) {
     return first;
 }
 
-void ExpectCount(std::span<const std::string_view> arguments, std::size_t count, std::string_view option,
-                 const char* usage) {
-    if (arguments.size() < count) {
-        throw UsageError(std::string(option) + " needs " + usage);
+using Kind = KoyomiRequest::Kind;
+
+// getopt_long's code of each long option: above any character, so that optopt tells an unknown
+// short option from one of ours.
+constexpr int kFirstLongCode = 256;
+
+constexpr int CodeOf(Kind kind) {
+    return kFirstLongCode + static_cast<int>(kind);
+}
+
+Kind KindOf(int code) {
+    return static_cast<Kind>(code - kFirstLongCode);
+}
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, CodeOf(Kind::kHelp)},
+    {"version", no_argument, nullptr, CodeOf(Kind::kVersion)},
+    {"month", optional_argument, nullptr, CodeOf(Kind::kMonth)},  // this month without a value
+    {"terms", required_argument, nullptr, CodeOf(Kind::kTerms)},
+    {"tsv", no_argument, nullptr, CodeOf(Kind::kTsv)},  // START and END follow as two arguments
+    {"ics", no_argument, nullptr, CodeOf(Kind::kIcs)},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::string OptionName(Kind kind) {
+    for (const option* entry = kOptions; entry->name != nullptr; ++entry) {
+        if (entry->val == CodeOf(kind)) {
+            return std::string("--") + entry->name;
+        }
     }
-    if (arguments.size() > count) {
-        throw UsageError("unexpected argument " + Quoted(arguments[count]));
+    return {};
+}
+
+// getopt_long's complaint about the argument it stopped at, in one line with the argument
+// escaped: `code` is what it left in optopt.
+UsageError OptionError(int code, std::string_view argument) {
+    if (code >= kFirstLongCode) {
+        const Kind kind = KindOf(code);
+        if (kind == Kind::kTsv || kind == Kind::kIcs) {
+            return UsageError(OptionName(kind) + " takes START and END as two arguments, not after '='");
+        }
+        return UsageError("option '" + OptionName(kind) + "' doesn't allow an argument");
+    }
+    if (code != 0) {
+        return UsageError("invalid option -- " + Quoted(std::string(1, static_cast<char>(code))) + " (see --help)");
+    }
+    // A long option that names none of ours, or the start of more than one.
+    const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    std::string possibilities;
+    int count = 0;
+    for (const option* entry = kOptions; entry->name != nullptr; ++entry) {
+        if (std::string_view(entry->name).starts_with(name)) {
+            possibilities += " '--" + std::string(entry->name) + "'";
+            ++count;
+        }
+    }
+    if (!name.empty() && count > 1) {
+        return UsageError("option " + Quoted(argument.substr(0, name.size() + 2)) + " is ambiguous; possibilities:" +
+                          possibilities);
+    }
+    return UsageError("unrecognized option " + Quoted(argument) + " (see --help)");
+}
+
+// The options and the operands (the arguments that are no option), in getopt_long's order:
+// options may follow operands, and "--" ends the options.
+struct ParsedOptions {
+    std::optional<KoyomiRequest::Kind> mode;  // the one option that says what to show
+    std::optional<std::string> value;  // its value after "=" or in the next argument
+    std::vector<std::string> operands;
+};
+
+ParsedOptions ReadOptions(std::span<const std::string_view> arguments) {
+    std::vector<std::string> texts{"orvane-koyomi"};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(texts.size());
+
+    ParsedOptions parsed;
+    optind = 0;  // start afresh, whatever an earlier parse left in getopt_long's state
+    opterr = 0;  // its messages are ours, escaped and in one line
+    for (;;) {
+        int code = getopt_long(argc, argv.data(), ":h", kOptions, nullptr);
+        if (code == -1) {
+            break;
+        }
+        if (code == ':') {
+            throw UsageError(OptionName(KindOf(optopt)) + " needs a year YYYY");  // only --terms needs a value
+        }
+        if (code == '?') {
+            // After a long option getopt_long has stepped past it; in a cluster of short ones it may not.
+            throw OptionError(optopt, optopt == 0 ? argv[optind - 1] : "");
+        }
+        if (code == 'h') {
+            code = CodeOf(Kind::kHelp);
+        }
+        const Kind kind = KindOf(code);
+        if (parsed.mode) {
+            throw UsageError(*parsed.mode == kind ? OptionName(kind) + " is given twice"
+                                                  : OptionName(kind) + " cannot be combined with " +
+                                                        OptionName(*parsed.mode));
+        }
+        parsed.mode = kind;
+        if (optarg != nullptr) {
+            parsed.value = optarg;
+        }
+    }
+    parsed.operands.assign(argv.begin() + optind, argv.begin() + argc);  // getopt_long moved them last
+    return parsed;
+}
+
+void ExpectOperands(const std::vector<std::string>& operands, std::size_t count, const std::string& missing) {
+    if (operands.size() < count) {
+        throw UsageError(missing);
+    }
+    if (operands.size() > count) {
+        throw UsageError("unexpected argument " + Quoted(operands[count]));
     }
 }
 
@@ -117,64 +234,48 @@ void CheckKoyomiRange(year_month_day date) {
     }
 }
 
-KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments) {
-    using Kind = KoyomiRequest::Kind;
+KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments, year_month_day today) {
+    ParsedOptions parsed = ReadOptions(arguments);
+    std::vector<std::string>& operands = parsed.operands;
     KoyomiRequest request;
-    if (arguments.empty()) {
+    if (!parsed.mode) {
+        ExpectOperands(operands, operands.empty() ? 0 : 1, "");
+        request.kind = Kind::kDay;
+        request.first = operands.empty() ? today : ParseDate(operands[0]);
+        CheckKoyomiRange(request.first);
         return request;
     }
-    // A long option may carry its value after "=": "--month=2024-02".
-    std::string_view option = arguments[0];
-    std::optional<std::string_view> attached;
-    if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
-        attached = option.substr(equals + 1);
-        option = option.substr(0, equals);
-    }
-    // The one value of --month or --terms: after "=", or the next argument.
-    const auto value = [&](const char* usage) {
-        if (attached) {
-            ExpectCount(arguments, 1, option, usage);
-            return *attached;
+    request.kind = *parsed.mode;
+    switch (request.kind) {
+    case Kind::kMonth:
+        // "--month 2009-06" as well as "--month=2009-06"; with neither, the month of today.
+        if (!parsed.value && !operands.empty()) {
+            parsed.value = operands[0];
+            operands.erase(operands.begin());
         }
-        ExpectCount(arguments, 2, option, usage);
-        return arguments[1];
-    };
-    const auto noValue = [&] {
-        if (attached) {
-            throw UsageError(std::string(option) + " takes no value");
+        ExpectOperands(operands, 0, "");
+        if (parsed.value) {
+            request.first = ParseMonth(*parsed.value);
+        } else {
+            CheckKoyomiRange(today);
+            request.first = today.year() / today.month() / std::chrono::day{1};
         }
-        ExpectCount(arguments, 1, option, "");
-    };
-
-    if (option == "--help" || option == "-h") {
-        noValue();
-        request.kind = Kind::kHelp;
-    } else if (option == "--version") {
-        noValue();
-        request.kind = Kind::kVersion;
-    } else if (option == "--month") {
-        request.first = ParseMonth(value("a month YYYY-MM"));
-        request.kind = Kind::kMonth;
-    } else if (option == "--terms") {
-        request.first = ParseYear(value("a year YYYY"));
-        request.kind = Kind::kTerms;
-    } else if (option == "--tsv" || option == "--ics") {
-        if (attached) {
-            throw UsageError(std::string(option) + " takes START and END as two arguments, not after '='");
-        }
-        ExpectCount(arguments, 3, option, "START and END dates YYYY-MM-DD");
-        request.kind = option == "--tsv" ? Kind::kTsv : Kind::kIcs;
-        request.first = ParseDate(arguments[1]);
-        request.last = ParseDate(arguments[2]);
+        break;
+    case Kind::kTerms:
+        ExpectOperands(operands, 0, "");
+        request.first = ParseYear(*parsed.value);
+        break;
+    case Kind::kTsv:
+    case Kind::kIcs:
+        ExpectOperands(operands, 2, OptionName(request.kind) + " needs START and END dates YYYY-MM-DD");
+        request.first = ParseDate(operands[0]);
+        request.last = ParseDate(operands[1]);
         if (request.first > request.last) {
-            throw UsageError("START " + std::string(arguments[1]) + " is after END " + std::string(arguments[2]));
+            throw UsageError("START " + operands[0] + " is after END " + operands[1]);
         }
-    } else if (option.starts_with("-")) {
-        throw UsageError("unknown option " + Quoted(arguments[0]) + " (see --help)");
-    } else {
-        ExpectCount(arguments, 1, option, "");
-        request.kind = Kind::kDay;
-        request.first = ParseDate(option);
+        break;
+    default:
+        ExpectOperands(operands, 0, "");
     }
     return request;
 }

@@ -15,8 +15,8 @@ struct UsageError : std::runtime_error {
 };
 
 struct KoyomiRequest {
-    enum class Kind { kHelp, kVersion, kToday, kDay, kMonth, kTsv, kTerms, kIcs };
-    Kind kind = Kind::kToday;
+    enum class Kind { kHelp, kVersion, kDay, kMonth, kTsv, kTerms, kIcs };
+    Kind kind = Kind::kDay;
     // The day, the month's first day, the range's start, or 1 January of the year of --terms.
     std::chrono::year_month_day first{};
     std::chrono::year_month_day last{};  // the range's end
@@ -28,8 +28,11 @@ inline constexpr std::chrono::year_month_day kFirstKoyomiDay{std::chrono::year{1
 inline constexpr std::chrono::year_month_day kLastKoyomiDay{std::chrono::year{2300}, std::chrono::December,
                                                             std::chrono::day{31}};
 
-// The arguments after the program name. Throws UsageError.
-KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments);
+// The arguments after the program name, read by getopt_long: long options may be abbreviated,
+// take their value after "=" or as the next argument, and "--" ends them. `today` is the day
+// shown without a date and the month of --month without a value. Throws UsageError.
+KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments,
+                                   std::chrono::year_month_day today);
 
 // The date as YYYY-MM-DD.
 std::string IsoDateText(std::chrono::year_month_day date);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -193,7 +194,7 @@ TEST(KoyomiCommand, HelpNamesEveryOptionAndTheColumns) {
     const Outcome help = RunKoyomi({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* part : {"--month YYYY-MM", "--tsv START END", "1700-01-01", "2300-12-31", "illumination",
+    for (const char* part : {"--month [YYYY-MM]", "--tsv START END", "1700-01-01", "2300-12-31", "illumination",
                              "Exit status"}) {
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     }
@@ -205,8 +206,15 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
         const char* named;  // what the message must name
     };
     const Case cases[] = {
-        {{"--moon"}, "unknown option '--moon'"},
-        {{"-x"}, "unknown option '-x'"},
+        {{"--moon"}, "unrecognized option '--moon' (see --help)"},
+        {{"-x"}, "invalid option -- 'x' (see --help)"},
+        {{"--t", "2027"}, "option '--t' is ambiguous; possibilities: '--terms' '--tsv'"},
+        {{"--month", "--terms", "2027"}, "--terms cannot be combined with --month"},
+        {{"--month=2009-06", "--month"}, "--month is given twice"},
+        {{"--month", "2009-06", "2009-07"}, "unexpected argument '2009-07'"},
+        {{"--month", "2009-06-17"}, "'2009-06-17' is not a month of the form YYYY-MM"},
+        {{"--month="}, "'' is not a month of the form YYYY-MM"},
+        {{"--", "--help"}, "'--help' is not a date of the form YYYY-MM-DD"},
         {{"--month=2009-13"}, "month 13"},
         {{"--month=2009-06", "2009-07"}, "unexpected argument '2009-07'"},
         {{"--terms"}, "--terms needs a year YYYY"},
@@ -216,7 +224,8 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
         {{"--ics", "2009-06-18", "2009-06-17"}, "is after"},
         {{"--ics", "2009-06-17"}, "--ics needs START and END"},
         {{"--ics", "1699-12-31", "1700-01-01"}, "computed for"},
-        {{"--help=me"}, "--help takes no value"},
+        {{"--help=me"}, "option '--help' doesn't allow an argument"},
+        {{"--vers=1"}, "option '--version' doesn't allow an argument"},
         {{"--version", "2"}, "unexpected argument '2'"},
         {{"2009-02-30"}, "2009-02-30"},
         {{"2009-13-01"}, "month 13"},
@@ -261,7 +270,9 @@ TEST(KoyomiCommand, ArgumentsInMessagesAreEscaped) {
         {"a\xc2\x9b\x7f\\", "orvane-koyomi: 'a\\u009b\\x7f\\\\' is not a date of the form YYYY-MM-DD\n"},
         // Well-formed text, Japanese included, stays as it is.
         {"明日", "orvane-koyomi: '明日' is not a date of the form YYYY-MM-DD\n"},
-        {"--moon\n", "orvane-koyomi: unknown option '--moon\\n' (see --help)\n"},
+        {"--moon\n", "orvane-koyomi: unrecognized option '--moon\\n' (see --help)\n"},
+        {"--\x1b[2J=x", "orvane-koyomi: unrecognized option '--\\x1b[2J=x' (see --help)\n"},
+        {"-\x1b", "orvane-koyomi: invalid option -- '\\x1b' (see --help)\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunKoyomi({c.argument});
@@ -295,6 +306,50 @@ TEST(KoyomiCommand, ValueAfterEqualsIsTheSameAsTheNextArgument) {
         EXPECT_NE(attached.out, "") << pair[0][0];
         EXPECT_EQ(attached.out, RunKoyomi(pair[1]).out) << pair[0][0];
     }
+}
+
+// Options as GNU tools read them: shortened to any unambiguous start, the value after "=" or in
+// the next argument, options after the operands, and "--" ending the options.
+TEST(KoyomiCommand, OptionsAsGetoptLongReadsThem) {
+    const std::vector<std::string> pairs[][2] = {
+        {{"--mon", "2009-06"}, {"--month", "2009-06"}},
+        {{"--m=2009-06"}, {"--month", "2009-06"}},
+        {{"2009-06", "--month"}, {"--month", "2009-06"}},
+        {{"--te", "2027"}, {"--terms", "2027"}},
+        {{"--ts", "2009-06-17", "2009-06-18"}, {"--tsv", "2009-06-17", "2009-06-18"}},
+        {{"2009-06-17", "--ic", "2009-06-18"}, {"--ics", "2009-06-17", "2009-06-18"}},
+        {{"--he"}, {"--help"}},
+        {{"--v"}, {"--version"}},
+        {{"--", "2009-06-17"}, {"2009-06-17"}},
+        {{"--"}, {}},
+    };
+    for (const auto& pair : pairs) {
+        const Outcome shortened = RunKoyomi(pair[0]);
+        EXPECT_EQ(shortened.status, 0) << pair[0][0];
+        EXPECT_EQ(shortened.err, "") << pair[0][0];
+        EXPECT_NE(shortened.out, "") << pair[0][0];
+        EXPECT_EQ(shortened.out, RunKoyomi(pair[1]).out) << pair[0][0];
+    }
+}
+
+std::string ThisMonth() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m", &local);
+    return text;
+}
+
+TEST(KoyomiCommand, MonthWithoutAValueIsThisMonth) {
+    // The month may turn while the command runs: it is one of the months before and after it.
+    const std::string before = ThisMonth();
+    const Outcome grid = RunKoyomi({"--month"});
+    const std::string after = ThisMonth();
+    EXPECT_EQ(grid.status, 0);
+    EXPECT_EQ(grid.err, "");
+    EXPECT_TRUE(grid.out == RunKoyomi({"--month", before}).out || grid.out == RunKoyomi({"--month", after}).out)
+        << grid.out;
 }
 
 // A write that fails stops the command at once with one line naming the error.
