@@ -16,7 +16,6 @@
 #include "platform/qt_window_system.h"
 #include "platform/system_status.h"
 #include "probes/memory_probe.h"
-#include "probes/utc_clock.h"
 #include "runtime/clock.h"
 #include "runtime/display_locale.h"
 #include "runtime/random.h"
@@ -67,8 +66,7 @@ int main(int argc, char** argv) {
     orvane::QtWindowSystem windowSystem;
     orvane::CpuLoad cpu;
     orvane::MeminfoProbe memory;
-    orvane::SystemUtcClock utc;
-    orvane::SystemStatus system(memory, utc);
+    orvane::SystemStatus system(memory, clock);
     orvane::SettingsValues settings;
     const orvane::StripServices services = {clock,
                                             random,

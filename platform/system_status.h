@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "probes/memory_probe.h"
-#include "probes/utc_clock.h"
+#include "runtime/clock.h"
 #include "runtime/date_value.h"
 
 namespace orvane {
@@ -17,7 +17,7 @@ struct MemoryStatus {
 
 class SystemStatus {
 public:
-    SystemStatus(MemoryProbe& memory, const UtcClock& utc);
+    SystemStatus(MemoryProbe& memory, const Clock& clock);
 
     MemoryStatus ReadMemoryStatus();
     // The current UTC date and time, to the whole second.
@@ -25,7 +25,7 @@ public:
 
 private:
     MemoryProbe& memory_;
-    const UtcClock& utc_;
+    const Clock& clock_;
 };
 
 }  // namespace orvane

@@ -1,27 +1,24 @@
 #include "runtime/clock.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
-
-#include "runtime/date_value.h"
 
 namespace orvane {
 
 // Whole seconds, as the clock shows them: a fraction would round the display up early.
-double SystemClock::LocalNow() const {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return DateValueFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                              local.tm_sec);
+ClockReading SystemClock::Read() const {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t utc = now.tv_sec;
+    return ClockReading{utc, utc + zone_.OffsetAt(utc)};
 }
 
-double Now(const Clock& clock) { return clock.LocalNow(); }
-double Today(const Clock& clock) { return std::floor(clock.LocalNow()); }
+double Now(const Clock& clock) { return DateValueFromSeconds(clock.Read().local); }
+double Today(const Clock& clock) { return std::floor(Now(clock)); }
 double TimeOfDay(const Clock& clock) {
-    const double now = clock.LocalNow();
+    const double now = Now(clock);
     return now - std::floor(now);
 }
+CivilDateTime UtcNow(const Clock& clock) { return CivilFromSeconds(clock.Read().utc); }
 
 }  // namespace orvane

@@ -68,6 +68,28 @@ double DateValueFromCivil(int year, int month, int day, int hour, int minute, in
     return static_cast<double>(days) + TimeFromParts(hour, minute, second);
 }
 
+CivilDateTime CivilFromSeconds(std::int64_t seconds) {
+    const std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
+    const std::int64_t secondOfDay = seconds - days * kSecondsPerDay;
+    CivilDateTime civil{};
+    CivilFromDays(days, civil.year, civil.month, civil.day);
+    civil.hour = static_cast<int>(secondOfDay / 3600);
+    civil.minute = static_cast<int>(secondOfDay / 60 % 60);
+    civil.second = static_cast<int>(secondOfDay % 60);
+    return civil;
+}
+
+std::int64_t SecondsFromCivil(const CivilDateTime& civil) {
+    return DaysFromCivil(civil.year, civil.month, civil.day) * kSecondsPerDay + civil.hour * 3600LL +
+           civil.minute * 60LL + civil.second;
+}
+
+double DateValueFromSeconds(std::int64_t seconds) {
+    const std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
+    return static_cast<double>(days + kEpochOffset) +
+           static_cast<double>(seconds - days * kSecondsPerDay) / kSecondsPerDay;
+}
+
 double AddHours(double dateValue, double hours) { return dateValue + hours / 24.0; }
 
 std::int64_t SecondsBetween(double from, double to) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "tests/strip/strip_fakes.h"
 
 namespace orvane {
@@ -12,8 +10,8 @@ namespace {
 class SystemStatusTest : public ::testing::Test {
 protected:
     testing::FakeMemoryProbe memory;
-    testing::FakeUtcClock utc;
-    SystemStatus system{memory, utc};
+    testing::FakeClock clock;
+    SystemStatus system{memory, clock};
 };
 
 TEST_F(SystemStatusTest, MemoryStatusCarriesTheProbesFiguresInFull) {
@@ -27,20 +25,13 @@ TEST_F(SystemStatusTest, MemoryStatusCarriesTheProbesFiguresInFull) {
     }
 }
 
-TEST_F(SystemStatusTest, TheUtcTimeIsTheMomentInCivilFieldsCutToTheSecond) {
-    using namespace std::chrono;
-    struct Case {
-        system_clock::time_point moment;
-        CivilDateTime expected;
-    };
-    for (const Case c : {
-             Case{sys_days{year{2009} / June / 17} + 1h + 20min + 30s + 250ms, {2009, 6, 17, 1, 20, 30}},
-             Case{sys_days{year{2000} / February / 29} + 23h + 59min + 59s + 999ms + 999us, {2000, 2, 29, 23, 59, 59}},
-             Case{sys_days{year{2010} / January / 10}, {2010, 1, 10, 0, 0, 0}},
-             Case{sys_days{year{1969} / December / 31} + 23h + 59min + 59s + 500ms, {1969, 12, 31, 23, 59, 59}},
-         }) {
-        utc.now = c.moment;
-        EXPECT_EQ(system.UtcNow(), c.expected) << c.expected.year << "-" << c.expected.month << "-" << c.expected.day;
+// The seconds of the clock over the whole range the calendar covers, and before 1970.
+TEST_F(SystemStatusTest, TheUtcTimeIsTheClocksSecondInCivilFields) {
+    for (const CivilDateTime moment : {CivilDateTime{2009, 6, 17, 1, 20, 30}, CivilDateTime{2000, 2, 29, 23, 59, 59},
+                                       CivilDateTime{1969, 12, 31, 23, 59, 59}, CivilDateTime{1700, 1, 1, 0, 0, 0},
+                                       CivilDateTime{2262, 4, 12, 0, 0, 0}, CivilDateTime{2300, 12, 31, 23, 59, 59}}) {
+        clock.SetUtc(moment);
+        EXPECT_EQ(system.UtcNow(), moment) << moment.year << "-" << moment.month << "-" << moment.day;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/date_value.h"
 
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -87,24 +88,45 @@ TEST(AddHours, MovesByFractionsOfADay) {
     EXPECT_EQ(ToCivil(AddHours(DateValueFromCivil(2009, 6, 17, 3, 0, 0), -5)), (CivilDateTime{2009, 6, 16, 22, 0, 0}));
 }
 
-struct FixedClock final : Clock {
-    double now;
-    explicit FixedClock(double value) : now(value) {}
-    double LocalNow() const override { return now; }
-};
-
-TEST(Clock, SplitsNowIntoDateAndTime) {
-    const FixedClock clock(DateValueFromCivil(2009, 6, 17, 18, 0, 0));
-    EXPECT_EQ(Now(clock), clock.now);
-    EXPECT_EQ(Today(clock), 39981.0);
-    EXPECT_EQ(TimeOfDay(clock), 0.75);
+// Seconds from 1970 before it, across the day a nanosecond count wraps, and to the calendar's end.
+TEST(DateValue, SecondsCountedFrom1970AndBack) {
+    const struct { std::int64_t seconds; CivilDateTime civil; } cases[] = {
+        {0, {1970, 1, 1, 0, 0, 0}},
+        {-1, {1969, 12, 31, 23, 59, 59}},
+        {1245259530, {2009, 6, 17, 17, 25, 30}},
+        {-8520336000, {1700, 1, 1, 0, 0, 0}},
+        {9223372036, {2262, 4, 11, 23, 47, 16}},
+        {10413748800, {2299, 12, 31, 12, 0, 0}},
+        {10445327999, {2300, 12, 31, 23, 59, 59}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CivilFromSeconds(c.seconds), c.civil) << c.seconds;
+        EXPECT_EQ(SecondsFromCivil(c.civil), c.seconds);
+        const CivilDateTime& d = c.civil;
+        EXPECT_EQ(DateValueFromSeconds(c.seconds), DateValueFromCivil(d.year, d.month, d.day, d.hour, d.minute, d.second));
+    }
 }
 
-TEST(Clock, SystemClockGivesWholeSeconds) {
-    const double now = SystemClock().LocalNow();
-    const double secondsOfDay = (now - std::floor(now)) * 86400;
-    EXPECT_NEAR(secondsOfDay, std::round(secondsOfDay), 1e-3);
-    EXPECT_GT(now, DateValueFromCivil(2020, 1, 1));
+struct FixedClock final : Clock {
+    ClockReading reading;
+    ClockReading Read() const override { return reading; }
+};
+
+TEST(Clock, SplitsTheLocalTimeIntoDateAndTimeAndGivesUtcApart) {
+    FixedClock clock;
+    clock.reading = {SecondsFromCivil({2009, 6, 17, 9, 0, 0}), SecondsFromCivil({2009, 6, 17, 18, 0, 0})};
+    EXPECT_EQ(Now(clock), DateValueFromCivil(2009, 6, 17, 18, 0, 0));
+    EXPECT_EQ(Today(clock), 39981.0);
+    EXPECT_EQ(TimeOfDay(clock), 0.75);
+    EXPECT_EQ(UtcNow(clock), (CivilDateTime{2009, 6, 17, 9, 0, 0}));
+}
+
+TEST(Clock, TheSystemClockReadsTheSecondOfTheSystemTime) {
+    const std::int64_t before = std::time(nullptr);
+    const ClockReading reading = SystemClock().Read();
+    EXPECT_GE(reading.utc, before);
+    EXPECT_LE(reading.utc, std::time(nullptr));
+    EXPECT_LT(std::abs(reading.local - reading.utc), 26 * 3600);  // no zone is further from UTC
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(ClockPanelTest, TheChimeNamesTheHourInTwoDigitsAndEndsInTheFace) {
 
 TEST(ClockPanelTest, TheDateLineFollowsTheLocale) {
     testing::FakeClock clock;
-    clock.now = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
+    clock.SetLocal({2009, 6, 17, 17, 5, 30});
     EXPECT_EQ(DateLineText(clock, kJapanese), "Date  2009/06/17 水曜日 17:05:30");
     EXPECT_EQ(DateLineText(clock, kEnglish), "Date  2009/06/17 Wednesday 5:05:30 PM");
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "runtime/date_value.h"
@@ -46,19 +45,15 @@ TEST(MemoryBarEndTest, GrowsThirtyTwoTwipsPerPercent) {
 
 class LastTimeTextTest : public ::testing::Test {
 protected:
-    LastTimeTextTest() {
-        using namespace std::chrono;
-        utc.now = sys_days{year{2009} / June / 17} + 1h + 20min + 30s + 400ms;
-    }
+    LastTimeTextTest() { clock.SetUtc({2009, 6, 17, 1, 20, 30}); }
     std::string TextAt(int hour, int minute, int second, const char* locale = "ja_JP") {
-        clock.now = DateValueFromCivil(2009, 6, 17, hour, minute, second);
+        clock.SetLocal({2009, 6, 17, hour, minute, second});
         return LastTimeText(clock, system, DisplayLocale{locale});
     }
 
     testing::FakeClock clock;
-    testing::FakeUtcClock utc;
     testing::FakeMemoryProbe memory;
-    SystemStatus system{memory, utc};
+    SystemStatus system{memory, clock};
 };
 
 TEST_F(LastTimeTextTest, TimeLeftUntilMidnightAndTheUtcMoment) {

@@ -1,7 +1,6 @@
 // The info panel on the strip: each mode's text on the panel and its shadow, the memory bar, the
 // double-click cycle with the intervals of Tmr_memo, and the memory figure the compact line uses.
 #include <QFile>
-#include <chrono>
 #include <regex>
 #include <string>
 #include <vector>
@@ -20,12 +19,11 @@ struct Moment {
 class InfoPanelTest : public StripFixture {
 protected:
     void SetLocal(const Moment& m) {
-        clock.now = DateValueFromCivil(m.year, m.month, m.day, m.hour, m.minute, m.second);
+        clock.SetLocal({m.year, m.month, m.day, m.hour, m.minute, m.second});
     }
 
     void SetUtc(const Moment& m) {
-        using namespace std::chrono;
-        utc.now = sys_days{year{m.year} / m.month / m.day} + hours{m.hour} + minutes{m.minute} + seconds{m.second};
+        clock.SetUtc({m.year, m.month, m.day, m.hour, m.minute, m.second});
     }
 
     void WriteSettings(const char* line) {

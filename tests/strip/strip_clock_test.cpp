@@ -142,8 +142,7 @@ class MemoTickTest : public StripFixture {};
 TEST_F(MemoTickTest, EveryModeWritesBothLabelsAndTheBarFollowsTheMemoryLoad) {
     Load();
     memory.figures = {25, 8'000'000'000, 123456789};
-    utc.now = std::chrono::sys_days{std::chrono::year{2009} / 6 / 17} + std::chrono::hours{8} +
-              std::chrono::minutes{5} + std::chrono::seconds{30};
+    clock.SetUtc({2009, 6, 17, 8, 5, 30});
     const struct {
         std::int16_t mode;
         const char* text;

@@ -6,16 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "probes/memory_probe.h"
-#include "probes/utc_clock.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
 
 namespace orvane::testing {
 
+// The local and the UTC time are set apart: a test sets the one it reads.
 class FakeClock final : public Clock {
 public:
-    double now = 0;
-    double LocalNow() const override { return now; }
+    ClockReading reading;
+    ClockReading Read() const override { return reading; }
+    void SetLocal(const CivilDateTime& local) { reading.local = SecondsFromCivil(local); }
+    void SetUtc(const CivilDateTime& utc) { reading.utc = SecondsFromCivil(utc); }
 };
 
 // Gives the scripted draws in order and counts the reseeds; running out of draws is a test failure.
@@ -40,12 +42,6 @@ class FakeMemoryProbe final : public MemoryProbe {
 public:
     MemoryFigures figures;
     MemoryFigures Read() override { return figures; }
-};
-
-class FakeUtcClock final : public UtcClock {
-public:
-    std::chrono::system_clock::time_point now{};
-    std::chrono::system_clock::time_point UtcNow() const override { return now; }
 };
 
 }  // namespace orvane::testing

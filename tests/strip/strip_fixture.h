@@ -18,8 +18,8 @@ namespace orvane::testing {
 
 class StripFixture : public ::testing::Test {
 protected:
-    StripFixture() : cpu(CpuLoadSampler([] { return std::optional<std::string>(); })), system(memory, utc) {
-        clock.now = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
+    StripFixture() : cpu(CpuLoadSampler([] { return std::optional<std::string>(); })), system(memory, clock) {
+        clock.SetLocal({2009, 6, 17, 17, 5, 30});
         strip = MakeStrip(DisplayLocale{"ja_JP"});
     }
 
@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(strip.get()));
     }
 
-    void SetTime(int hour, int minute, int second) { clock.now = DateValueFromCivil(2009, 6, 17, hour, minute, second); }
+    void SetTime(int hour, int minute, int second) { clock.SetLocal({2009, 6, 17, hour, minute, second}); }
 
     QWidget* Child(const char* name) const { return strip->findChild<QWidget*>(name); }
     QString Text(const char* name) const { return strip->findChild<StripLabel*>(name)->text(); }
@@ -57,7 +57,6 @@ protected:
     FakeWindowSystem windows;
     CpuLoad cpu;
     FakeMemoryProbe memory;
-    FakeUtcClock utc;
     SystemStatus system;
     SettingsValues settings;
     std::unique_ptr<StripWindow> strip;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# orvane-koyomi with the system clock near the ends of its range: today is the clock's local day,
+# also past 2262-04-11, where a count of nanoseconds since 1970 wraps.
+# Usage: koyomi_far_clock.sh PATH/TO/orvane-koyomi
+set -euo pipefail
+koyomi=$1
+command -v faketime >/dev/null || { echo "FAIL: no faketime (scripts/install-deps.sh installs it)" >&2; exit 1; }
+
+passed=0
+check() {  # zone clock(UTC) local-day
+  local today day
+  today=$(TZ=$1 faketime "$2 UTC" "$koyomi")
+  day=$("$koyomi" "$3")
+  [ "$today" = "$day" ] || { printf 'FAIL: TZ=%s at %s UTC shows\n%s\nnot the lines of %s\n' "$1" "$2" "$today" "$3" >&2; exit 1; }
+  passed=$((passed + 1))
+}
+check UTC '2299-12-31 12:00:00' 2299-12-31
+check UTC '2262-04-12 00:00:00' 2262-04-12
+check UTC '1700-01-01 12:00:00' 1700-01-01
+check Asia/Tokyo '2299-12-31 20:00:00' 2300-01-01
+check America/New_York '2300-01-01 03:00:00' 2299-12-31
+echo "koyomi far clock: $passed passed, 0 failed"
