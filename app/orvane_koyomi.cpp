@@ -1,9 +1,13 @@
 // orvane-koyomi: the Japanese lunisolar calendar of the Orvane strip, for terminals and scripts.
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +18,7 @@
 #include "koyomi/koyomi_ics.h"
 #include "koyomi/koyomi_month_grid.h"
 #include "koyomi/koyomi_output.h"
+#include "koyomi/koyomi_today_mark.h"
 #include "runtime/clock.h"
 #include "runtime/date_value.h"
 #include "runtime/display_locale.h"
@@ -80,6 +85,8 @@ constexpr std::string_view kHelp =
     "Dates run from 1700-01-01 to 2300-12-31, the range the calendar is computed for.\n"
     "The calendar takes local time as universal time plus nine hours (Japan) whatever the\n"
     "time zone of the computer; today is the computer's local date. Output is UTF-8.\n"
+    "On a terminal today is shown in reverse video (its date in the day lines, its day in\n"
+    "the --month grid); never when the output goes elsewhere or NO_COLOR is set.\n"
     "\n"
     "Exit status: 0 on success; 1 when the output cannot be written; 2 on an unknown or\n"
     "ambiguous option, a missing value, two options that each say what to show, a malformed\n"
@@ -109,7 +116,8 @@ void Write(std::string_view text) {
     }
 }
 
-void Run(const KoyomiRequest& request) {
+// `marked` is today where the output is read by a person, to be shown in reverse video.
+void Run(const KoyomiRequest& request, std::optional<std::chrono::year_month_day> marked) {
     using Kind = KoyomiRequest::Kind;
     switch (request.kind) {
     case Kind::kHelp:
@@ -119,10 +127,10 @@ void Run(const KoyomiRequest& request) {
         Write("orvane-koyomi " ORVANE_VERSION "\n");
         break;
     case Kind::kDay:
-        Write(DayLines(KoyomiDayOf(request.first), DisplayLocale::FromEnvironment()));
+        Write(DayLines(KoyomiDayOf(request.first), DisplayLocale::FromEnvironment(), request.first == marked));
         break;
     case Kind::kMonth:
-        Write(MonthGrid(request.first.year() / request.first.month()));
+        Write(MonthGrid(request.first.year() / request.first.month(), marked));
         break;
     case Kind::kTerms:
         Write(TermLines(static_cast<int>(request.first.year())));
@@ -149,7 +157,10 @@ void Run(const KoyomiRequest& request) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
-        orvane::Run(orvane::ParseKoyomiArguments(arguments, orvane::TodaysDate()));
+        const std::chrono::year_month_day today = orvane::TodaysDate();
+        const bool markToday = orvane::ShouldMarkToday(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"));
+        orvane::Run(orvane::ParseKoyomiArguments(arguments, today),
+                    markToday ? std::optional(today) : std::nullopt);
     } catch (const orvane::UsageError& error) {
         std::fprintf(stderr, "orvane-koyomi: %s\n", error.what());
         return orvane::kUsageStatus;

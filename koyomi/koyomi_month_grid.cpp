@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <unicode/utf8.h>
 
 #include "koyomi/koyomi_day.h"
+#include "koyomi/koyomi_today_mark.h"
 #include "runtime/icu_text.h"
 
 namespace orvane {
@@ -72,14 +74,16 @@ std::string Centred(std::string_view text) {
     return std::string(std::max(0, (kGridWidth - DisplayWidth(text)) / 2), ' ') + std::string(text);
 }
 
-// One line of cells, without the blanks a terminal would not show at its end.
-std::string GridLine(const std::vector<std::string>& cells) {
+// One line of cells, without the blanks a terminal would not show at its end; the text of the
+// cell `marked` in reverse video.
+std::string GridLine(const std::vector<std::string>& cells, std::optional<std::size_t> marked = {}) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) {
             line += ' ';
         }
-        line += RightAligned(cells[i]);
+        const std::string& text = cells[i];
+        line += i == marked ? std::string(kCellWidth - DisplayWidth(text), ' ') + ReverseVideo(text) : RightAligned(text);
     }
     line.erase(line.find_last_not_of(' ') + 1);
     return line + "\n";
@@ -117,7 +121,7 @@ int DisplayWidth(std::string_view text) {
     return width;
 }
 
-std::string MonthGrid(year_month month) {
+std::string MonthGrid(year_month month, std::optional<year_month_day> marked) {
     const std::array<std::string, 7> weekdays = WeekdayNames();
     std::string grid = Centred(Heading(month)) + "\n" + Centred(kLegend) + "\n" +
                        GridLine({weekdays.begin(), weekdays.end()});
@@ -126,7 +130,11 @@ std::string MonthGrid(year_month month) {
     const year_month_day last{month / std::chrono::last};
     // Leading blank cells up to the weekday of the first day.
     std::vector<DayCells> week(weekday{first}.c_encoding());
+    std::optional<std::size_t> markedCell;
     ForEachKoyomiDay(first, last, [&](const KoyomiDay& koyomi) {
+        if (koyomi.date == marked) {
+            markedCell = week.size();
+        }
         week.push_back(CellsOf(koyomi));
         if (week.size() == 7 || koyomi.date == last) {
             std::vector<std::string> civil, old, rokuyo, solarTerm;
@@ -136,11 +144,12 @@ std::string MonthGrid(year_month month) {
                 rokuyo.push_back(cells.rokuyo);
                 solarTerm.push_back(cells.solarTerm);
             }
-            grid += GridLine(civil) + GridLine(old) + GridLine(rokuyo) + GridLine(solarTerm);
+            grid += GridLine(civil, markedCell) + GridLine(old) + GridLine(rokuyo) + GridLine(solarTerm);
             if (koyomi.date != last) {
                 grid += "\n";
             }
             week.clear();
+            markedCell.reset();
         }
     });
     return grid;

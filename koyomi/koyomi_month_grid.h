@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,9 @@ namespace orvane {
 
 // Lines ending in newlines: the heading, a legend of the four lines of a week, the weekday
 // names, then the weeks. The civil 1st and the first day of each lunisolar month show the
-// lunisolar month with the day, as "5/9" or "5/1", and "閏5/1" in a leap month.
-std::string MonthGrid(std::chrono::year_month month);
+// lunisolar month with the day, as "5/9" or "5/1", and "閏5/1" in a leap month. The civil day
+// `marked`, where it falls in the month, is in reverse video.
+std::string MonthGrid(std::chrono::year_month month, std::optional<std::chrono::year_month_day> marked);
 
 // The terminal columns a UTF-8 text takes: East Asian wide and fullwidth characters two.
 int DisplayWidth(std::string_view text);

@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "koyomi/koyomi_arguments.h"
+#include "koyomi/koyomi_today_mark.h"
 #include "runtime/date_value.h"
 #include "texts/calendar_texts.h"
 #include "texts/moon_age_texts.h"
 
 namespace orvane {
 namespace {
+
+constexpr std::string_view kDateLineLead = "旧暦：";
 
 double DateValueOf(std::chrono::year_month_day date) {
     return DateValueFromCivil(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
@@ -39,9 +42,16 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale) {
+std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale, bool markDate) {
     const double dateValue = DateValueOf(day.date);
-    std::string lines = OldCalendarText(dateValue, locale) + "\n" + OldCalendarMoonText(dateValue, locale) + "\n" +
+    std::string dateLine = OldCalendarText(dateValue, locale);
+    if (markDate) {
+        // "旧暦：2009年05月25日 大安 …": the date runs from after the colon to the first blank.
+        const std::size_t start = dateLine.find(kDateLineLead) + kDateLineLead.size();
+        const std::size_t end = dateLine.find(' ', start);
+        dateLine.replace(start, end - start, ReverseVideo(std::string_view(dateLine).substr(start, end - start)));
+    }
+    std::string lines = dateLine + "\n" + OldCalendarMoonText(dateValue, locale) + "\n" +
                         MoonAgeSimpleCaption(dateValue).caption + "\n" + LeapMonthLine(day) + "\n";
     if (const std::optional<SolarTerm> term = SolarTermOf(day)) {
         lines += SolarTermLine(*term) + "\n";

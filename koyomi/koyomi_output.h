@@ -11,8 +11,9 @@
 namespace orvane {
 
 // The mode-3 and mode-4 texts, the mode-1 moon age caption and the leap-month line, then on
-// the day of a solar term its name and moment; each line ending in a newline.
-std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale);
+// the day of a solar term its name and moment; each line ending in a newline. With `markDate`
+// the first line's date is in reverse video.
+std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale, bool markDate);
 
 // Date, lunisolar year, month, leap (1/0), day, rokuyo, sexagenary day, moon age,
 // illumination and phase index, tab-separated, ending in a newline.

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -332,13 +334,18 @@ TEST(KoyomiCommand, OptionsAsGetoptLongReadsThem) {
     }
 }
 
-std::string ThisMonth() {
+// The computer's local date now, by strftime's `format`.
+std::string LocalDateText(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char text[16];
-    std::strftime(text, sizeof text, "%Y-%m", &local);
+    std::strftime(text, sizeof text, format, &local);
     return text;
+}
+
+std::string ThisMonth() {
+    return LocalDateText("%Y-%m");
 }
 
 TEST(KoyomiCommand, MonthWithoutAValueIsThisMonth) {
@@ -350,6 +357,124 @@ TEST(KoyomiCommand, MonthWithoutAValueIsThisMonth) {
     EXPECT_EQ(grid.err, "");
     EXPECT_TRUE(grid.out == RunKoyomi({"--month", before}).out || grid.out == RunKoyomi({"--month", after}).out)
         << grid.out;
+}
+
+// The command with its standard output on a pseudo-terminal, NO_COLOR unset or set to `noColor`;
+// what the terminal received, its line ends back to "\n".
+std::string RunOnTerminal(const std::vector<std::string>& arguments, const char* noColor) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, ptsname(terminal), O_WRONLY | O_NOCTTY, 0);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with("NO_COLOR=")) {
+            environment.emplace_back(*variable);
+        }
+    }
+    if (noColor != nullptr) {
+        environment.push_back(std::string("NO_COLOR=") + noColor);
+    }
+    std::vector<std::string> argv{KOYOMI_PATH};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts) {
+            result.push_back(text.data());
+        }
+        result.push_back(nullptr);
+        return result;
+    };
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, KOYOMI_PATH, &actions, nullptr, pointers(argv).data(), pointers(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
+    std::string received;
+    if (spawned == 0) {
+        // The terminal reports an error once the command has exited and its side is closed.
+        char buffer[4096];
+        for (ssize_t count; (count = read(terminal, buffer, sizeof buffer)) > 0;) {
+            received.append(buffer, static_cast<std::size_t>(count));
+        }
+        waitpid(pid, nullptr, 0);
+    } else {
+        ADD_FAILURE() << "cannot start " << KOYOMI_PATH;
+    }
+    close(terminal);
+    std::erase(received, '\r');
+    return received;
+}
+
+std::string WithoutReverseVideo(std::string text) {
+    for (const std::string_view code : {"\x1b[7m", "\x1b[27m"}) {
+        for (std::size_t at; (at = text.find(code)) != std::string::npos;) {
+            text.erase(at, code.size());
+        }
+    }
+    return text;
+}
+
+std::string Today() {
+    return LocalDateText("%Y-%m-%d");
+}
+
+// Today in reverse video on a terminal, and only there: the text is otherwise what a file gets.
+TEST(KoyomiCommand, TodayIsMarkedOnATerminalOnly) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* noColor;
+        bool marked;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true},
+        {{"--month"}, nullptr, true},
+        {{"--month"}, "", true},  // an empty NO_COLOR asks for nothing
+        {{}, "1", false},
+        {{"--month"}, "1", false},
+        {{"2009-06-17"}, nullptr, false},
+        {{"--month", "2009-06"}, nullptr, false},
+        {{"--terms", "2027"}, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = (c.arguments.empty() ? "today" : c.arguments[0]) + " NO_COLOR=" +
+                                  (c.noColor != nullptr ? c.noColor : "unset");
+        // The day may turn while the command runs: the mark is on the day before or after it.
+        const std::string before = Today();
+        const std::string shown = RunOnTerminal(c.arguments, c.noColor);
+        const std::string after = Today();
+        const std::string unmarked = WithoutReverseVideo(shown);
+        EXPECT_EQ(shown != unmarked, c.marked) << label << "\n" << shown;
+        const Outcome file = RunKoyomi(c.arguments);
+        EXPECT_EQ(file.out.find('\x1b'), std::string::npos) << label;
+        if (c.marked) {
+            bool found = false;
+            for (const std::string& day : {before, after}) {
+                std::vector<std::string> dayArguments = c.arguments;
+                if (dayArguments.empty()) {
+                    dayArguments.push_back(day);
+                } else {
+                    dayArguments.push_back(day.substr(0, 7));
+                }
+                found = found || unmarked == RunKoyomi(dayArguments).out;
+            }
+            EXPECT_TRUE(found) << label << "\n" << shown;
+        }
+    }
+    // The day lines mark the lunisolar date, the grid the civil day's number.
+    EXPECT_NE(RunOnTerminal({}, nullptr).find("旧暦：\x1b[7m"), std::string::npos);
+    const auto markedNumber = [](const std::string& date) {
+        return " \x1b[7m" + std::to_string(std::stoi(date.substr(8))) + "\x1b[27m";
+    };
+    const std::string before = Today();
+    const std::string grid = RunOnTerminal({"--month"}, nullptr);
+    const std::string after = Today();
+    EXPECT_TRUE(grid.find(markedNumber(before)) != std::string::npos ||
+                grid.find(markedNumber(after)) != std::string::npos)
+        << grid;
 }
 
 // A write that fails stops the command at once with one line naming the error.
