@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,17 +19,27 @@ public:
     virtual int Sync(int fd);
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
+    virtual int SyncFolder(const char* folder);
 };
 
-// Writes `bytes` to a temporary file `path`.XXXXXX (six letters or digits) in the same folder,
-// checks every write, the sync and the close, then renames it over `path`. Any failure removes the
-// temporary file, leaves `path` as it was and gives false. Something other than a plain file at
-// `path` is not replaced. The new file keeps the old one's permission bits.
+// The file a replace of `path` writes: `path` itself, or the file its symbolic links lead to (a
+// dotfile manager keeps c_style.ini as a link into its repository). A link counts only when it
+// belongs to this user or to the owner of its folder, so that nobody else can point the save at
+// another file; nothing when one does not, or the links go round.
+std::optional<std::string> ReplaceTarget(const std::string& path);
+
+// Writes `bytes` to a hidden temporary file .NAME.orvane-XXXXXX (six letters or digits) beside the
+// file ReplaceTarget gives, checks every write, the sync and the close, renames it over that file
+// and syncs the folder, so that the new name is on the disk too. A link stays a link. Any failure
+// removes the temporary file, leaves the file as it was and gives false. Something other than a
+// plain file there is not replaced. The new file keeps the old one's permission bits, without
+// set-user-ID, set-group-ID and sticky bits, and its owner and group as far as the process may
+// give them.
 bool ReplaceFile(const std::string& path, std::string_view bytes, FileCalls& calls);
 bool ReplaceFile(const std::string& path, std::string_view bytes);
 
 // Removes what a replace of `path` cut off by a kill left behind: plain files of the current user
-// named as its temporary files, beside `path`.
+// named exactly as its temporary files, beside the file it writes.
 void RemoveReplaceLeftovers(const std::string& path);
 
 }  // namespace orvane

@@ -1,33 +1,60 @@
 #include "settings/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include "settings/file_replace.h"
 
 namespace orvane {
 namespace {
 
 // A real settings line is some forty bytes; reading no further than this keeps a huge or endless
 // file from being read whole.
-constexpr qint64 kMaxReadBytes = 64 * 1024;
+constexpr std::size_t kMaxReadBytes = 64 * 1024;
+// Editors that save UTF-8 may put one before the line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct FileHead {
     std::string bytes;
     bool whole = true;  // false: the file goes on past `bytes`
 };
 
+// Opened first and then checked through the descriptor, so that nothing swapped in between is
+// read. A pipe or a device is no settings file, and opening one without O_NONBLOCK could wait for
+// a writer for ever.
 std::optional<FileHead> ReadFileHead(const QString& path) {
-    // A folder, pipe or device is no settings file; opening a pipe would block start-up.
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray head = file.read(kMaxReadBytes + 1);
-    return FileHead{head.left(kMaxReadBytes).toStdString(), head.size() <= kMaxReadBytes};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::string head(kMaxReadBytes + 1, '\0');
+    std::size_t size = 0;
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    while (read && size < head.size()) {
+        const ssize_t got = ::read(fd, head.data() + size, head.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) read = false;
+        if (got <= 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (!read) return std::nullopt;
+    head.resize(size);
+    const bool whole = size <= kMaxReadBytes;
+    if (!whole) head.resize(kMaxReadBytes);
+    if (head.starts_with(kByteOrderMark)) head.erase(0, kByteOrderMark.size());
+    return FileHead{std::move(head), whole};
+}
+
+bool SaveTo(const QString& path, const std::string& line, FileCalls& calls) {
+    return ReplaceFile(QFile::encodeName(path).toStdString(), line, calls);
 }
 
 }  // namespace
@@ -40,8 +67,18 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values, SettingsTar
     return ApplyFields(*fields, values, strip);
 }
 
-bool SaveSettings(const QString& path, const SettingsSnapshot& strip, const SettingsValues& values) {
-    return ReplaceFile(QFile::encodeName(path).toStdString(), SettingsLine(strip, values));
+bool SaveSettings(const SettingsFiles& files, const SettingsSnapshot& strip, const SettingsValues& values,
+                  FileCalls& calls) {
+    const std::string line = SettingsLine(strip, values);
+    if (SaveTo(files.save, line, calls)) return true;
+    // The per-user folder is made only when the line goes there.
+    return !files.fallback.isEmpty() && QDir().mkpath(QFileInfo(files.fallback).absolutePath()) &&
+           SaveTo(files.fallback, line, calls);
+}
+
+bool SaveSettings(const SettingsFiles& files, const SettingsSnapshot& strip, const SettingsValues& values) {
+    FileCalls system;
+    return SaveSettings(files, strip, values, system);
 }
 
 }  // namespace orvane

@@ -4,18 +4,24 @@
 
 #include <QString>
 
+#include "settings/file_replace.h"
 #include "settings/settings_line.h"
+#include "settings/settings_location.h"
 #include "settings/settings_target.h"
 #include "settings/settings_values.h"
 
 namespace orvane {
 
-// Reads the first eleven fields and applies them (ApplyFields).
+// Reads the first eleven fields and applies them (ApplyFields). Anything but a plain file reads as
+// no file, without waiting on it; a UTF-8 byte-order mark before the line is skipped.
 LoadResult LoadSettings(const QString& path, SettingsValues& values, SettingsTarget& strip);
 
-// Writes the settings line with CR LF by ReplaceFile: after any failure, a kill or a power cut the
-// file holds the old line or the new one, whole. False when the line was not saved; the strip does
-// not say so.
-bool SaveSettings(const QString& path, const SettingsSnapshot& strip, const SettingsValues& values);
+// Writes the settings line with CR LF to files.save by ReplaceFile: after any failure, a kill or a
+// power cut the file holds the old line or the new one, whole. When that fails and there is a
+// fallback, the line goes there instead, making its folder. False when the line was saved nowhere;
+// the strip does not say so.
+bool SaveSettings(const SettingsFiles& files, const SettingsSnapshot& strip, const SettingsValues& values,
+                  FileCalls& calls);
+bool SaveSettings(const SettingsFiles& files, const SettingsSnapshot& strip, const SettingsValues& values);
 
 }  // namespace orvane

@@ -1,7 +1,14 @@
 #include "settings/settings_location.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -10,31 +17,62 @@ namespace {
 
 const QString kFileName = QStringLiteral("c_style.ini");
 
+// Relative paths name no place of the user's: they would follow the working folder.
+QString AbsoluteOrEmpty(const QString& path) { return QDir::isAbsolutePath(path) ? path : QString(); }
+
+QString PasswordHome() {
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
+    return AbsoluteOrEmpty(QFile::decodeName(entry.pw_dir));
+}
+
+// A sticky folder (a shared one like /tmp) refuses to rename over a file of another user.
+bool StickyFolderRefusesRename(const QString& folder, const QString& file) {
+    struct stat folderInfo {};
+    struct stat fileInfo {};
+    const uid_t user = ::geteuid();
+    return user != 0 && ::stat(QFile::encodeName(folder).constData(), &folderInfo) == 0 &&
+           (folderInfo.st_mode & S_ISVTX) != 0 && folderInfo.st_uid != user &&
+           ::stat(QFile::encodeName(file).constData(), &fileInfo) == 0 && fileInfo.st_uid != user;
+}
+
 }  // namespace
 
 SettingsPlaces CurrentSettingsPlaces() {
-    return {QCoreApplication::applicationDirPath(), qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()};
+    QString home = AbsoluteOrEmpty(qEnvironmentVariable("HOME"));
+    if (home.isEmpty()) home = PasswordHome();
+    return {QCoreApplication::applicationDirPath(), qEnvironmentVariable("XDG_CONFIG_HOME"), home};
 }
 
 SettingsFiles ChooseSettingsFiles(const SettingsPlaces& places) {
     const QString besideProgram = QDir(places.programFolder).filePath(kFileName);
+    // An installed program usually cannot write its own folder; the settings then go to the user.
+    QString configHome = AbsoluteOrEmpty(places.xdgConfigHome);
+    if (configHome.isEmpty() && !places.homeFolder.isEmpty()) {
+        configHome = QDir(places.homeFolder).filePath(QStringLiteral(".config"));
+    }
+    const QString perUser = configHome.isEmpty() ? QString() : QDir(configHome).filePath("orvane/" + kFileName);
+    const QFileInfo beside(besideProgram);
+    const QFileInfo user(perUser);
+
     // The save replaces the file by renaming a new one over it, so the folder must take new files.
     // A read-only file there is kept as it is, and a write-only one could never be read back.
-    const QFileInfo file(besideProgram);
-    const bool replaceable = QFileInfo(places.programFolder).isWritable() &&
-                             (!file.exists() || (file.isFile() && file.isReadable() && file.isWritable()));
-    if (replaceable) return {besideProgram, besideProgram};
-
-    // An installed program usually cannot write its own folder; the settings then go to the user.
-    const QString configHome = QDir::isAbsolutePath(places.xdgConfigHome)
-                                   ? places.xdgConfigHome
-                                   : QDir(places.homeFolder).filePath(QStringLiteral(".config"));
-    const QString folder = QDir(configHome).filePath(QStringLiteral("orvane"));
-    QDir().mkpath(folder);  // a folder that cannot be made fails the save later, silently
-    const QString perUser = QDir(folder).filePath(kFileName);
+    const bool replaceable =
+        QFileInfo(places.programFolder).isWritable() &&
+        (!beside.exists() || (beside.isFile() && beside.isReadable() && beside.isWritable() &&
+                              !StickyFolderRefusesRename(places.programFolder, besideProgram)));
+    if (replaceable) {
+        // A save that failed here went to the per-user file, which then holds the newer line.
+        const bool fellBack = beside.exists() && user.isFile() && user.lastModified() > beside.lastModified();
+        return {fellBack ? perUser : besideProgram, besideProgram, perUser};
+    }
+    // A folder that cannot be made fails the save later, silently.
+    if (!perUser.isEmpty()) QDir().mkpath(user.absolutePath());
     // Until the first save there, the file beside the program still holds the user's settings.
-    const bool besideFirst = !QFileInfo::exists(perUser) && file.isFile() && file.isReadable();
-    return {besideFirst ? besideProgram : perUser, perUser};
+    const bool besideFirst = !user.exists() && beside.isFile() && beside.isReadable();
+    return {besideFirst ? besideProgram : perUser, perUser, {}};
 }
 
 }  // namespace orvane

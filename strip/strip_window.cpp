@@ -90,7 +90,7 @@ void StripWindow::ShutDown() {
                                     record_.InfoMode, StripTop(), StripLeft(), record_.CpuMode};
     // The program ends even when the file cannot be written.
     try {
-        SaveSettings(services_.settingsFiles.save, state, services_.settings);
+        SaveSettings(services_.settingsFiles, state, services_.settings);
     } catch (...) {
     }
     CloseCpuCounter(services_.cpu);

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +24,7 @@ namespace {
 const std::string kOldLine = "37,200,91,3,4725,3015,0,200,1,0,0\r\n";
 const std::string kNewLine = "0,128,0,4,4725,3015,0,0,0,0,0\r\n";
 
-enum class Step { Open, Write, Sync, Close, Rename, AfterRename };
+enum class Step { Open, Write, Sync, Close, Rename, AfterRename, SyncFolder };
 
 struct FaultCase {
     const char* name;
@@ -58,6 +61,7 @@ public:
         Hit(Step::AfterRename);
         return result;
     }
+    int SyncFolder(const char* folder) override { return Hit(Step::SyncFolder) ? -1 : FileCalls::SyncFolder(folder); }
 
 private:
     bool Hit(Step step) {
@@ -115,44 +119,178 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"SyncFindsTheDiskFull", Step::Sync, ENOSPC, &kOldLine},
                       FaultCase{"CloseFails", Step::Close, EIO, &kOldLine},
                       FaultCase{"RenameRefused", Step::Rename, EACCES, &kOldLine},
+                      // The new name may not survive a power cut: not a save to count on.
+                      FaultCase{"FolderSyncFails", Step::SyncFolder, EIO, &kNewLine},
                       FaultCase{"KilledAtTheWrite", Step::Write, 0, &kOldLine},
                       FaultCase{"KilledAtTheSync", Step::Sync, 0, &kOldLine},
                       FaultCase{"KilledBeforeTheRename", Step::Rename, 0, &kOldLine},
                       FaultCase{"KilledAfterTheRename", Step::AfterRename, 0, &kNewLine}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReplaceFile, KeepsThePermissionBitsOfTheOldFile) {
-    TempFolder folder;
-    const QString path = folder.Path("c_style.ini");
-    WriteFile(path, kOldLine);
-    const QByteArray file = QFile::encodeName(path);
-    ASSERT_EQ(::chmod(file.constData(), 0640), 0);
-    ASSERT_TRUE(ReplaceFile(file.toStdString(), kNewLine));
+struct FileState {
+    uid_t owner;
+    gid_t group;
+    mode_t bits;
+};
+
+FileState StateOf(const QString& path) {
     struct stat info {};
-    ASSERT_EQ(::stat(file.constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFile(path), kNewLine);
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {0, 0, 0};
+    return {info.st_uid, info.st_gid, info.st_mode & 07777};
 }
 
-// Only a plain file of ours named exactly as a temporary file of this replace goes.
+// The new file has the old one's bits, without set-ID and sticky bits, and (where the process may
+// give them, as root may) its owner and group: root's save of a user's file leaves it the user's.
+TEST(ReplaceFile, KeepsTheOwnerAndThePermissionBitsOfTheOldFile) {
+    struct Case {
+        mode_t old;
+        mode_t kept;
+        uid_t owner;  // made the old file's owner and group when root
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : {Case{0640, 0640, ::geteuid()}, Case{0600, 0600, 65534}, Case{0644, 0644, 65534},
+                          Case{06755, 0755, 65534}, Case{01666, 0666, 65534}, Case{02640, 0640, ::geteuid()}}) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.old << " of " << std::dec << c.owner);
+        TempFolder folder;
+        const QString path = folder.Path("c_style.ini");
+        WriteFile(path, kOldLine);
+        const QByteArray file = QFile::encodeName(path);
+        const uid_t owner = root ? c.owner : ::geteuid();
+        const gid_t group = root ? static_cast<gid_t>(c.owner) : ::getegid();
+        ASSERT_EQ(::chown(file.constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(file.constData(), c.old), 0);
+
+        ASSERT_TRUE(ReplaceFile(file.toStdString(), kNewLine));
+        const FileState now = StateOf(path);
+        EXPECT_EQ(now.bits, c.kept);
+        EXPECT_EQ(now.owner, owner);
+        EXPECT_EQ(now.group, group);
+        EXPECT_EQ(ReadFile(path), kNewLine);
+    }
+}
+
+// Every step in order, the folder synced last, after the rename that gave the new file its name.
+TEST(ReplaceFile, SyncsTheFolderAfterTheRename) {
+    struct Recording : FileCalls {
+        std::string steps;
+        int Open(const char* path, int flags, mode_t mode) override {
+            steps += "open ";
+            return FileCalls::Open(path, flags, mode);
+        }
+        ssize_t Write(int fd, const void* data, size_t size) override {
+            steps += "write ";
+            return FileCalls::Write(fd, data, size);
+        }
+        int Sync(int fd) override {
+            steps += "sync ";
+            return FileCalls::Sync(fd);
+        }
+        int Close(int fd) override {
+            steps += "close ";
+            return FileCalls::Close(fd);
+        }
+        int Rename(const char* from, const char* to) override {
+            steps += "rename ";
+            return FileCalls::Rename(from, to);
+        }
+        int SyncFolder(const char* folder) override {
+            steps += std::string("sync-folder ") + folder;
+            return FileCalls::SyncFolder(folder);
+        }
+    };
+    TempFolder folder;
+    Recording calls;
+    ASSERT_TRUE(ReplaceFile(QFile::encodeName(folder.Path("c_style.ini")).toStdString(), kNewLine, calls));
+    EXPECT_EQ(calls.steps, "open write sync close rename sync-folder " + QFile::encodeName(folder.Path()).toStdString());
+}
+
+struct LinkCase {
+    const char* name;
+    // The links laid out beside repo/c_style.ini before the save, by name and text (nullptr: the
+    // absolute path of repo/c_style.ini); c_style.ini is the path saved to.
+    std::vector<std::pair<const char*, const char*>> links;
+    const char* written;  // the file that takes the new line; nullptr: the save fails
+    bool othersLink = false;  // c_style.ini belongs to nobody (needs root)
+    bool othersTarget = false;  // so does the file it leads to
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceThroughLinks : public ::testing::TestWithParam<LinkCase> {};
+
+// A linked c_style.ini (a dotfile manager keeps it so) stays a link, and the file it leads to takes
+// the new line, its temporary file beside it. A link of another user that leads to a file not of
+// theirs is not followed: nobody else can point the save at a file of ours.
+TEST_P(ReplaceThroughLinks, TheLinkStaysAndItsFileTakesTheLine) {
+    const LinkCase& c = GetParam();
+    if ((c.othersLink || c.othersTarget) && ::geteuid() != 0) GTEST_SKIP() << "needs root to make files of nobody";
+    TempFolder folder;
+    folder.MakeFolder("repo", 0755);
+    WriteFile(folder.Path("repo/c_style.ini"), kOldLine);
+    std::map<std::string, std::string> linkTexts;
+    for (const auto& [link, given] : c.links) {
+        const std::string text = given ? given : QFile::encodeName(folder.Path("repo/c_style.ini")).toStdString();
+        ASSERT_EQ(::symlink(text.c_str(), QFile::encodeName(folder.Path(link)).constData()), 0) << link;
+        linkTexts[link] = text;
+    }
+    const QByteArray saved = QFile::encodeName(folder.Path("c_style.ini"));
+    if (c.othersLink) ASSERT_EQ(::lchown(saved.constData(), 65534, 65534), 0);
+    if (c.othersTarget) ASSERT_EQ(::chown(QFile::encodeName(folder.Path("repo/c_style.ini")).constData(), 65534, 65534), 0);
+
+    EXPECT_EQ(ReplaceFile(saved.toStdString(), kNewLine), c.written != nullptr);
+    for (const auto& [link, text] : linkTexts) {
+        char now[256] = {};
+        EXPECT_GT(::readlink(QFile::encodeName(folder.Path(QString::fromStdString(link))).constData(), now, sizeof now - 1), 0)
+            << link << " is no link any more";
+        EXPECT_EQ(std::string(now), text) << link;
+    }
+    const QString written = c.written ? folder.Path(c.written) : QString();
+    EXPECT_EQ(ReadFile(folder.Path("repo/c_style.ini")), written.endsWith("repo/c_style.ini") ? kNewLine : kOldLine);
+    if (c.written) EXPECT_EQ(ReadFile(written), kNewLine);
+    for (const QString& place : {folder.Path(), folder.Path("repo")}) {
+        EXPECT_EQ(QDir(place).entryList({".c_style.ini.orvane-*"}, QDir::Files | QDir::Hidden), QStringList()) << place.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ReplaceThroughLinks,
+    ::testing::Values(LinkCase{"Relative", {{"c_style.ini", "repo/c_style.ini"}}, "repo/c_style.ini"},
+                      LinkCase{"Absolute", {{"c_style.ini", nullptr}}, "repo/c_style.ini"},
+                      LinkCase{"ThroughTwoLinks", {{"c_style.ini", "middle"}, {"middle", "repo/c_style.ini"}}, "repo/c_style.ini"},
+                      LinkCase{"ToAFileNotThereYet", {{"c_style.ini", "repo/new.ini"}}, "repo/new.ini"},
+                      LinkCase{"RoundInACircle", {{"c_style.ini", "loop"}, {"loop", "c_style.ini"}}, nullptr},
+                      LinkCase{"OfAnotherUserToAFileOfOurs", {{"c_style.ini", "repo/c_style.ini"}}, nullptr, true},
+                      LinkCase{"OfAnotherUserToTheirOwnFile", {{"c_style.ini", "repo/c_style.ini"}}, "repo/c_style.ini", true,
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a plain file of ours named exactly as a temporary file of this replace goes; the user's own
+// copies of the file, however named, stay.
 TEST(RemoveReplaceLeftovers, RemovesOnlyOurTemporaryFilesOfThisFile) {
     TempFolder folder;
     WriteFile(folder.Path("c_style.ini"), kOldLine);
-    for (const char* name : {"c_style.ini.Ab3xY9", "c_style.ini.000000"}) WriteFile(folder.Path(name), "0,0");
-    const QStringList kept = {"c_style.ini",         "c_style.ini.Ab3xY",  "c_style.ini.Ab3xY9Z", "c_style.ini.Ab-xY9",
-                              "c_style.ini.Ab3xY9~", "other.ini.Ab3xY9",   "c_style.iniXAb3xY9"};
+    for (const char* name : {".c_style.ini.orvane-Ab3xY9", ".c_style.ini.orvane-000000"}) {
+        WriteFile(folder.Path(name), "0,0");
+    }
+    const QStringList kept = {"c_style.ini",
+                              // what a user names a copy
+                              "c_style.ini.backup", "c_style.ini.before", "c_style.ini.sample", "c_style.ini.orig01",
+                              "c_style.ini.bak001", "c_style.ini.202612", "c_style.ini.Ab3xY9",
+                              // near misses of the temporary name
+                              ".c_style.ini.orvane-Ab3xY", ".c_style.ini.orvane-Ab3xY9Z", ".c_style.ini.orvane-Ab-xY9",
+                              "c_style.ini.orvane-Ab3xY9", ".other.ini.orvane-Ab3xY9", ".c_style.iniXorvane-Ab3xY9"};
     for (const QString& name : kept) {
         if (name != "c_style.ini") WriteFile(folder.Path(name), "0,0");
     }
-    ASSERT_TRUE(QDir(folder.Path()).mkdir("c_style.ini.Folder"));
-    ASSERT_TRUE(QFile::link(folder.Path("c_style.ini"), folder.Path("c_style.ini.Link12")));
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(".c_style.ini.orvane-Folder"));
+    ASSERT_TRUE(QFile::link(folder.Path("c_style.ini"), folder.Path(".c_style.ini.orvane-Link12")));
     QStringList expected = kept;
-    expected << "c_style.ini.Folder"
-             << "c_style.ini.Link12";
+    expected << ".c_style.ini.orvane-Folder"
+             << ".c_style.ini.orvane-Link12";
     if (::geteuid() == 0) {
-        WriteFile(folder.Path("c_style.ini.Nobody"), "0,0");
-        ASSERT_EQ(::chown(QFile::encodeName(folder.Path("c_style.ini.Nobody")).constData(), 65534, 65534), 0);
-        expected << "c_style.ini.Nobody";
+        WriteFile(folder.Path(".c_style.ini.orvane-Nobody"), "0,0");
+        ASSERT_EQ(::chown(QFile::encodeName(folder.Path(".c_style.ini.orvane-Nobody")).constData(), 65534, 65534), 0);
+        expected << ".c_style.ini.orvane-Nobody";
     }
 
     RemoveReplaceLeftovers(QFile::encodeName(folder.Path("c_style.ini")).toStdString());

@@ -69,6 +69,11 @@ const std::vector<SettingsFileCase> kCases = {
     {"TenThousandFields", Repeated("1,", 10000), LoadResult::Applied,
      "R=1 G=1 B=1 paint=1,1,1 info=1 top=1 left=1 cpu=1 alpha=1 shadows=1 mini=1 topmost=1",
      "1,1,1,1,1,1,1,1,1,1,1\r\n"},
+    // Editors that save UTF-8 may put a byte-order mark before the line; anywhere else it is no number.
+    {"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF" + std::string(kExampleLine), LoadResult::Applied, kExampleLog,
+     kExampleLine},
+    {"ByteOrderMarkInsideTheLine", "37,200,\xEF\xBB\xBF" "91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField,
+     "R=37 G=200", "37,200,0,0,4725,3015,0,0,1,0,0\r\n"},
     {"RedNotANumberFallsBackToZero", "abc,200,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::BadField,
      "R=abc G=200 B=91", "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
     {"EmptyGreenFallsBackTo128", "37,,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::BadField, "R=37 G= B=91",
@@ -145,11 +150,11 @@ TEST_P(SettingsFileTable, StartUpAppliesInFileOrderAndShutDownWritesTheLine) {
     StartUp first(path_);
     EXPECT_EQ(first.result, c.result);
     EXPECT_EQ(first.strip.log, c.log);
-    SaveSettings(path_, first.strip.Snapshot(), first.values);
+    SaveSettings(SettingsFiles{path_, path_}, first.strip.Snapshot(), first.values);
     EXPECT_EQ(ReadFile(path_), c.line);
 
     StartUp second(path_);
-    SaveSettings(path_, second.strip.Snapshot(), second.values);
+    SaveSettings(SettingsFiles{path_, path_}, second.strip.Snapshot(), second.values);
     EXPECT_EQ(ReadFile(path_), c.line);
 }
 
@@ -190,7 +195,7 @@ TEST(SaveSettings, ColourPartFollowsTheShownColour) {
             run.strip.colorG = LooseValue::Number(20);
             run.strip.colorB = 255;
         }
-        SaveSettings(path, run.strip.Snapshot(), run.values);
+        SaveSettings(SettingsFiles{path, path}, run.strip.Snapshot(), run.values);
         EXPECT_EQ(ReadFile(path), c.line);
     }
 }
@@ -207,14 +212,19 @@ TEST_F(HostileSettingsFile, DirectoryInPlaceOfTheFileReadsAsNoFileAndIsNotReplac
     EXPECT_EQ(run.result, LoadResult::NoFile);
     EXPECT_EQ(run.strip.log, "");
 
-    EXPECT_FALSE(SaveSettings(path_, run.strip.Snapshot(), run.values));
+    EXPECT_FALSE(SaveSettings(SettingsFiles{path_, path_}, run.strip.Snapshot(), run.values));
     EXPECT_TRUE(QFileInfo(path_).isDir());
     EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files), QStringList());
 }
 
+// The file is opened before it is checked, so a pipe put in its place at any moment is met by the
+// open itself: one with no writer would block a plain open for ever.
 TEST_F(HostileSettingsFile, PipeInPlaceOfTheFileReadsAsNoFileWithoutBlocking) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0644), 0);
-    EXPECT_EQ(StartUp(path_).result, LoadResult::NoFile);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder_.Path("pipe")).constData(), 0644), 0);
+    for (const QString& path : {folder_.Path("pipe"), path_}) {
+        if (path == path_) ASSERT_TRUE(QFile::link(folder_.Path("pipe"), path_));
+        EXPECT_EQ(StartUp(path).result, LoadResult::NoFile) << path.toStdString();
+    }
 }
 
 TEST_F(HostileSettingsFile, UnreadableFileReadsAsNoFile) {
@@ -242,7 +252,7 @@ protected:
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(3);
-    std::_Exit(SaveSettings(path, snapshot, values) ? 1 : 0);
+    std::_Exit(SaveSettings(SettingsFiles{path, path}, snapshot, values) ? 1 : 0);
 }
 
 // A full disk cuts the write short at any length: the old file must survive whole, with no
@@ -263,7 +273,7 @@ TEST_F(AtomicSave, AVanishedFolderWritesNothingAndSaysNothing) {
     const QString folder = folder_.MakeFolder("program", 0755);
     const QString path = QDir(folder).filePath("c_style.ini");
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    EXPECT_FALSE(SaveSettings(path, strip_.Snapshot(), values_));
+    EXPECT_FALSE(SaveSettings(SettingsFiles{path, path}, strip_.Snapshot(), values_));
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 

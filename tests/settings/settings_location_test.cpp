@@ -1,7 +1,10 @@
 #include "settings/settings_location.h"
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -9,12 +12,14 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include "fake_strip.h"
+#include "settings/file_replace.h"
 #include "settings/settings_file.h"
 #include "temp_folder.h"
 
@@ -41,7 +46,8 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-class SettingsLocation : public ::testing::TestWithParam<PlaceCase> {
+// A program folder, a home and a configuration folder, each open to a check run as nobody.
+class LaidOutPlaces {
 protected:
     TempFolder root_;
     QString home_ = root_.MakeFolder("home", 0777);
@@ -59,6 +65,8 @@ protected:
         ::chmod(QFile::encodeName(program_).constData(), c.programFolderMode);
     }
 };
+
+class SettingsLocation : public ::testing::TestWithParam<PlaceCase>, protected LaidOutPlaces {};
 
 // Reads what the file at `path` holds into a fresh strip: its info mode, or nothing.
 std::optional<std::int16_t> InfoModeRead(const QString& path) {
@@ -87,7 +95,7 @@ TEST_P(SettingsLocation, WhatShutDownSavesTheNextStartUpReads) {
         if (besideReadable && InfoModeRead(first.load) != 3) return Fail("the first start read no old line");
         FakeStrip strip;
         strip.infoMode = 4;
-        if (!SaveSettings(first.save, strip.Snapshot(), SettingsValues{})) return Fail("not saved");
+        if (!SaveSettings(first, strip.Snapshot(), SettingsValues{})) return Fail("not saved");
         if (ReadFile(expected) != kNewLine) return Fail("saved " + ReadFile(expected));
 
         const SettingsFiles next = ChooseSettingsFiles(places);
@@ -121,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     RunUnprivileged([&] {
         FakeStrip strip;
         strip.infoMode = 4;
-        return !SaveSettings(ChooseSettingsFiles(places).save, strip.Snapshot(), SettingsValues{});
+        return !SaveSettings(ChooseSettingsFiles(places), strip.Snapshot(), SettingsValues{});
     });
 }
 
@@ -146,8 +154,120 @@ TEST(SettingsLocationTest, WithoutAnAbsoluteXdgConfigHomeTheFolderIsDotConfigUnd
         const SettingsPlaces places{program, configHome, home};
         EXPECT_UNPRIVILEGED([=] {
             const SettingsFiles files = ChooseSettingsFiles(places);
-            return files.load == expected && files.save == expected && QFileInfo(expected).dir().exists();
+            return files.load == expected && files.save == expected && files.fallback.isEmpty() &&
+                   QFileInfo(expected).dir().exists();
         });
+    }
+}
+
+
+// A save beside the program that fails goes to the per-user file, and the next start reads that:
+// the change is not lost. Faults a test cannot make for real come through the file calls.
+struct FallbackCase {
+    const char* name;
+    bool atOpen;  // else at the rename
+    int error;
+};
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+
+// The system's calls, but the first open or the first rename fails.
+class FirstSaveFails : public FileCalls {
+public:
+    explicit FirstSaveFails(const FallbackCase& fault) : fault_(fault) {}
+    int Open(const char* path, int flags, mode_t mode) override {
+        return Fail(fault_.atOpen) ? -1 : FileCalls::Open(path, flags, mode);
+    }
+    int Rename(const char* from, const char* to) override {
+        return Fail(!fault_.atOpen) ? -1 : FileCalls::Rename(from, to);
+    }
+
+private:
+    bool Fail(bool here) {
+        if (!here || failed_) return false;
+        failed_ = true;
+        errno = fault_.error;
+        return true;
+    }
+    FallbackCase fault_;
+    bool failed_ = false;
+};
+
+class FailedSaveBesideTheProgram : public ::testing::TestWithParam<FallbackCase>, protected LaidOutPlaces {};
+
+TEST_P(FailedSaveBesideTheProgram, GoesToThePerUserFileWhichTheNextStartReads) {
+    Lay(PlaceCase{"WritableFolderWritableFile", 0777, 0666, true});
+    // Saved an hour ago, by an earlier run.
+    const timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(besideProgram_).constData(), hourAgo), 0);
+    const SettingsFiles first = ChooseSettingsFiles(places_);
+    ASSERT_EQ(first.save, besideProgram_);
+    ASSERT_EQ(first.fallback, inUserFolder_);
+
+    FakeStrip strip;
+    strip.infoMode = 4;
+    FirstSaveFails calls(GetParam());
+    EXPECT_TRUE(SaveSettings(first, strip.Snapshot(), SettingsValues{}, calls));
+    EXPECT_EQ(ReadFile(besideProgram_), kOldLine);
+    EXPECT_EQ(ReadFile(inUserFolder_), kNewLine);
+    EXPECT_EQ(QDir(program_).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"});
+
+    const SettingsFiles next = ChooseSettingsFiles(places_);
+    EXPECT_EQ(next.load, inUserFolder_);
+    EXPECT_EQ(InfoModeRead(next.load), 4);
+    EXPECT_EQ(next.save, besideProgram_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedSaveBesideTheProgram,
+                         ::testing::Values(FallbackCase{"ReadOnlyRemountWhileRunning", true, EROFS},
+                                           FallbackCase{"NoDescriptorsLeft", true, EMFILE},
+                                           FallbackCase{"RenameRefusedInAStickyFolder", false, EPERM}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// For real: in a shared sticky folder a file of another user cannot be renamed over, so the
+// settings go to the user's own file from the start.
+TEST_F(SettingsLocation, AFileOfAnotherUserInAStickySharedFolderIsNotReplacedThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to lay a file of another user";
+    Lay(PlaceCase{"StickyFolderFileOfRoot", 01777, 0666, false});
+    const QString besideProgram = besideProgram_;
+    const QString inUserFolder = inUserFolder_;
+    const SettingsPlaces places = places_;
+    EXPECT_UNPRIVILEGED([=] {
+        const SettingsFiles files = ChooseSettingsFiles(places);
+        if (files.save != inUserFolder || files.load != besideProgram) return Fail("saves to " + files.save.toStdString());
+        FakeStrip strip;
+        strip.infoMode = 4;
+        return SaveSettings(files, strip.Snapshot(), SettingsValues{}) && ReadFile(inUserFolder) == kNewLine &&
+               ReadFile(besideProgram) == kOldLine;
+    });
+}
+
+// In a child process: exits 0 when, with HOME as given (nullptr: unset), the home folder is `expected`.
+[[noreturn]] void CheckHomeFolder(const char* home, const QString& expected) {
+    if (home) {
+        ::setenv("HOME", home, 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+    int argc = 1;
+    char name[] = "settings_file_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    std::_Exit(CurrentSettingsPlaces().homeFolder == expected ? 0 : 1);
+}
+
+// With HOME unset, empty or relative, the home folder is the one the password database gives.
+TEST(SettingsPlacesTest, TheHomeFolderIsAnAbsoluteHomeOrThePasswordDatabases) {
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString fromDatabase = QFile::decodeName(user->pw_dir);
+    struct Case {
+        const char* home;  // nullptr: unset
+        QString expected;
+    };
+    for (const Case& c : {Case{nullptr, fromDatabase}, Case{"", fromDatabase}, Case{"relative/home", fromDatabase},
+                          Case{"/srv/home", "/srv/home"}}) {
+        EXPECT_EXIT(CheckHomeFolder(c.home, c.expected), ::testing::ExitedWithCode(0), "") << (c.home ? c.home : "unset");
     }
 }
 

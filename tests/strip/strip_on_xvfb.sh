@@ -77,21 +77,30 @@ wait "$strip_pid" || fail "the program ended with status $?"
 [ -f "$work/c_style.ini" ] || fail "no settings file written at shut-down"
 
 # Again under a file-size limit of 0 bytes: the save at the close button fails, the program still
-# ends normally, and the file keeps the line the first run saved. Start-up first clears away the
-# temporary file of a save that a kill cut off.
+# ends normally, and the file keeps the line the first run saved (the per-user fallback fails the
+# same way). Start-up first clears away the temporary file of a save that a kill cut off, and only
+# that: the user's own copies of the file stay.
 cp "$work/c_style.ini" "$work/saved.ini"
-printf '0,0' >"$work/c_style.ini.Ab3xY9"
-(ulimit -f 0 && QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
+printf '0,0' >"$work/.c_style.ini.orvane-Ab3xY9"
+users_copies=(c_style.ini.backup c_style.ini.before c_style.ini.sample c_style.ini.orig01 c_style.ini.bak001
+  c_style.ini.202612 c_style.ini.Ab3xY9)
+for copy in "${users_copies[@]}"; do printf 'kept' >"$work/$copy"; done
+mkdir "$work/home"
+(ulimit -f 0 && HOME=$work/home QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
 wait_for 10 find_window Form1 || fail "no strip window under the file-size limit"
 window=$(find_window Form1)
-[ ! -e "$work/c_style.ini.Ab3xY9" ] || fail "the leftover of an interrupted save is still there"
+[ ! -e "$work/.c_style.ini.orvane-Ab3xY9" ] || fail "the leftover of an interrupted save is still there"
+for copy in "${users_copies[@]}"; do
+  [ "$(cat "$work/$copy")" = kept ] || fail "start-up removed the user's $copy"
+done
 read -r x y < <(place "$window")
 xdotool mousemove "$((x + 528))" "$((y + 7))" click 1
 for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program under the file-size limit"
 wait "$strip_pid" || fail "under the file-size limit the program ended with status $?"
 cmp -s "$work/c_style.ini" "$work/saved.ini" || fail "a failed save changed the settings file: $(cat "$work/c_style.ini")"
-[ -z "$(find "$work" -maxdepth 1 -name 'c_style.ini.*')" ] || fail "a failed save left files: $(ls "$work")"
+[ -z "$(find "$work" -maxdepth 1 -name '.c_style.ini.*')" ] || fail "a failed save left files: $(ls -A "$work")"
+[ ! -e "$work/home/.config/orvane/c_style.ini" ] || fail "the failed save wrote the per-user file"
 echo "strip on Xvfb: 1 passed, 0 failed"
