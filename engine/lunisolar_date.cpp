@@ -3,18 +3,16 @@
 #include "engine/calendar_arithmetic.h"
 #include "engine/day_names.h"
 #include "engine/lunar_phase.h"
-#include "engine/lunisolar_tables.h"
 #include "runtime/conversions.h"
 
 namespace orvane {
+namespace {
 
-LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_t day) {
+LunisolarResult DateFromTables(const LunisolarTables& tables, std::int16_t year, std::int16_t month,
+                               std::int16_t day) {
     const double jd = JulianDay(year, month, day, 0, 0, 0);
     const double wholeDay = Floor(jd);
-
-    const TermTable terms = FindTerms(jd);
-    const NewMoonTable newMoons = FindNewMoons(terms);
-    const MonthTable months = BuildMonthTable(terms, newMoons);
+    const MonthTable& months = tables.months;
     const int row = DayRow(months, wholeDay);
 
     LunisolarResult result;
@@ -25,7 +23,7 @@ LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_
     result.oldYear = static_cast<std::int16_t>(monthOfYearBefore ? year - 1 : year);
     result.rokuyo = Rokuyo(result.oldMonth, result.oldDay);
     result.daySexagenary = DaySexagenary(jd);
-    result.moonAge = MoonAgeAtMidnight(jd, newMoons, row);
+    result.moonAge = MoonAgeAtMidnight(jd, tables.newMoons, row);
     const double elongation = MoonElongation(jd);
     result.illumination = Illumination(elongation);
     result.phaseIndex = PhaseIndex(elongation);
@@ -33,10 +31,30 @@ LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_
     return result;
 }
 
+struct CivilFields {
+    std::int16_t year, month, day;
+};
+
+CivilFields FieldsOf(std::chrono::year_month_day date) {
+    return {static_cast<std::int16_t>(static_cast<int>(date.year())),
+            static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
+            static_cast<std::int16_t>(static_cast<unsigned>(date.day()))};
+}
+
+}  // namespace
+
+LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_t day) {
+    return DateFromTables(BuildTables(JulianDay(year, month, day, 0, 0, 0)), year, month, day);
+}
+
 LunisolarResult LunisolarDateOf(std::chrono::year_month_day date) {
-    return LunisolarDate(static_cast<std::int16_t>(static_cast<int>(date.year())),
-                         static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-                         static_cast<std::int16_t>(static_cast<unsigned>(date.day())));
+    const CivilFields civil = FieldsOf(date);
+    return LunisolarDate(civil.year, civil.month, civil.day);
+}
+
+LunisolarResult LunisolarDateFrom(const LunisolarTables& tables, std::chrono::year_month_day date) {
+    const CivilFields civil = FieldsOf(date);
+    return DateFromTables(tables, civil.year, civil.month, civil.day);
 }
 
 }  // namespace orvane

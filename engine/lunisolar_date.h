@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/lunisolar_tables.h"
+
 namespace orvane {
 
 struct LunisolarResult {
@@ -25,5 +27,9 @@ LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_
 
 // The same for a civil date held as a std::chrono date; the date must be valid.
 LunisolarResult LunisolarDateOf(std::chrono::year_month_day date);
+
+// The same from tables built beforehand for a day whose own tables anchor on the same solstice
+// or equinox, as a quarter's tables are for each of its days.
+LunisolarResult LunisolarDateFrom(const LunisolarTables& tables, std::chrono::year_month_day date);
 
 }  // namespace orvane

@@ -97,6 +97,14 @@ MonthTable BuildMonthTable(const TermTable& terms, const NewMoonTable& newMoons)
     return months;
 }
 
+LunisolarTables BuildTables(double jd) {
+    LunisolarTables tables;
+    tables.terms = FindTerms(jd);
+    tables.newMoons = FindNewMoons(tables.terms);
+    tables.months = BuildMonthTable(tables.terms, tables.newMoons);
+    return tables;
+}
+
 int DayRow(const MonthTable& months, double day) {
     const auto& rows = months.rows;
     for (std::size_t p = 0; p < rows.size(); ++p) {

@@ -33,6 +33,14 @@ TermTable FindTerms(double jd);
 NewMoonTable FindNewMoons(const TermTable& terms);
 MonthTable BuildMonthTable(const TermTable& terms, const NewMoonTable& newMoons);
 
+// The three tables, built for the local midnight jd.
+struct LunisolarTables {
+    TermTable terms;
+    NewMoonTable newMoons;
+    MonthTable months;
+};
+LunisolarTables BuildTables(double jd);
+
 // The row whose month holds the whole day.
 int DayRow(const MonthTable& months, double day);
 

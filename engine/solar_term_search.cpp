@@ -5,13 +5,20 @@
 #include "runtime/conversions.h"
 
 namespace orvane {
+namespace {
+
+double MultipleBelow(double longitude, std::int16_t step) {
+    return Floor(longitude / step) * step;
+}
+
+}  // namespace
 
 SolarTermSearch PrevSolarTerm(double moment, std::int16_t step) {
     SplitMoment estimate = SplitMomentOf(moment);
     double longitude = SunLongitude(TimeArgument(estimate));
 
     SolarTermSearch search;
-    search.solarTermLongitude = Floor(longitude / step) * step;
+    search.solarTermLongitude = MultipleBelow(longitude, step);
     for (;;) {
         ++search.passes;
         double d = longitude - search.solarTermLongitude;
@@ -28,6 +35,10 @@ SolarTermSearch PrevSolarTerm(double moment, std::int16_t step) {
     }
     search.moment = JoinedMoment(estimate);
     return search;
+}
+
+double SolarTermLongitudeAt(double moment, std::int16_t step) {
+    return MultipleBelow(SunLongitude(TimeArgument(SplitMomentOf(moment))), step);
 }
 
 }  // namespace orvane

@@ -23,4 +23,8 @@ inline constexpr int kSolarTermPassLimit = 50;
 // step must not be 0.
 SolarTermSearch PrevSolarTerm(double moment, std::int16_t step);
 
+// The multiple of step that PrevSolarTerm(moment, step) searches for: the largest not above the
+// sun's longitude at the moment. One evaluation of the sun series.
+double SolarTermLongitudeAt(double moment, std::int16_t step);
+
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "koyomi/koyomi_arguments.h"
 #include "engine/calendar_arithmetic.h"
 #include "engine/leap_month.h"
+#include "engine/lunisolar_quarter.h"
 #include "runtime/conversions.h"
 
 namespace orvane {
@@ -17,25 +18,49 @@ double MomentOf(std::chrono::year_month_day date) {
                      static_cast<std::int16_t>(static_cast<unsigned>(date.day())), 0, 0, 0);
 }
 
-KoyomiDay WithoutLeapMark(std::chrono::year_month_day date) { return {date, LunisolarDateOf(date), false}; }
+// The days of a walk converted with the tables of their quarter, built once for each quarter.
+class QuarterWalk {
+public:
+    LunisolarResult DateOf(std::chrono::year_month_day date) {
+        const double day = MomentOf(date);
+        if (!quarter_ || !QuarterHolds(*quarter_, day)) {
+            quarter_ = QuarterOf(day);
+        }
+        return LunisolarDateFrom(quarter_->tables, date);
+    }
+
+private:
+    std::optional<LunisolarQuarter> quarter_;
+};
 
 }  // namespace
 
 KoyomiDay KoyomiDayOf(std::chrono::year_month_day date) {
-    KoyomiDay day = WithoutLeapMark(date);
-    day.leapMonth = IsLeapMonth(date);
-    return day;
+    return {date, LunisolarDateOf(date), IsLeapMonth(date)};
 }
 
 void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
                       const std::function<void(const KoyomiDay&)>& each) {
+    using std::chrono::days;
     const std::chrono::sys_days end{last};
+    QuarterWalk walk;
+    QuarterWalk lookBack;  // to days before a month that the walk has not just passed
     std::optional<KoyomiDay> before;
-    for (std::chrono::sys_days d{first}; d <= end; d += std::chrono::days{1}) {
-        KoyomiDay day = WithoutLeapMark(std::chrono::year_month_day{d});
+    for (std::chrono::sys_days d{first}; d <= end; d += days{1}) {
+        KoyomiDay day{std::chrono::year_month_day{d}, walk.DateOf(std::chrono::year_month_day{d}), false};
         const bool sameMonth =
             before && day.old.oldMonth == before->old.oldMonth && day.old.oldDay == before->old.oldDay + 1;
-        day.leapMonth = sameMonth ? before->leapMonth : IsLeapMonth(day.date);
+        if (sameMonth) {
+            day.leapMonth = before->leapMonth;
+        } else {
+            // As IsLeapMonth judges: whether the month repeats the number of the day before its
+            // first day, as a rule the day the walk has just left.
+            const std::chrono::sys_days dayBeforeMonth = d - days{day.old.oldDay};
+            const int monthBefore = before && dayBeforeMonth == d - days{1}
+                                        ? before->old.oldMonth
+                                        : lookBack.DateOf(std::chrono::year_month_day{dayBeforeMonth}).oldMonth;
+            day.leapMonth = monthBefore == day.old.oldMonth;
+        }
         each(day);
         before = std::move(day);
     }

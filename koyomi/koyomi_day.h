@@ -19,8 +19,10 @@ struct KoyomiDay {
 
 KoyomiDay KoyomiDayOf(std::chrono::year_month_day date);
 
-// Every day from first to last in order. The leap mark is found once for each month and
-// carried over its later days, as it holds for the whole month.
+// Every day from first to last in order, each converted with the tables of its quarter, built
+// once for the quarter (so the moon age may differ from KoyomiDayOf's in its last bits, never in
+// the dates). The leap mark is found once for each month, from the day before the month that the
+// walk has as a rule just passed, and carried over its later days, as it holds for the whole month.
 void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
                       const std::function<void(const KoyomiDay&)>& each);
 

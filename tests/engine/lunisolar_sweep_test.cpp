@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/calendar_arithmetic.h"
 #include "engine/leap_month.h"
 #include "engine/lunisolar_date.h"
+#include "engine/lunisolar_quarter.h"
+#include "engine/split_moment.h"
 #include "runtime/date_value.h"
 
 namespace orvane {
@@ -121,6 +124,40 @@ TEST(LunisolarSweep, LeapMarkOfEveryMonthFrom1700To2300) {
     }
     // Seven leap months in every 19 years, give or take one over the six centuries.
     EXPECT_NEAR(leapMonths, 601 * 7 / 19, 2);
+}
+
+// Every day of 1700-2300 through the tables of its quarter, built once for each quarter as a walk
+// builds them, beside its own tables: the quarters follow each other day after day, each day's
+// own tables anchor on its quarter's solstice or equinox, and the day has the same date and
+// names. The moon ages agree within the searches' tolerance of a second: where a day's own
+// searches start shows in the last bits of its new moons.
+TEST(LunisolarSweep, QuarterTablesGiveEveryDayFrom1700To2300ItsOwnDate) {
+    using namespace std::chrono;
+    const sys_days end{year{2300} / December / 31};
+    double day = JulianDay(1700, 1, 1, 0, 0, 0);
+    LunisolarQuarter quarter = QuarterOf(day);
+    for (sys_days d{year{1700} / January / 1}; d <= end; d += days{1}, day += 1) {
+        const year_month_day date{d};
+        const std::string text = DateText({static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
+                                           static_cast<int>(unsigned{date.day()}), 0, 0, 0});
+        if (!QuarterHolds(quarter, day)) {
+            ASSERT_EQ(day, quarter.lastDay + 1) << text;
+            quarter = QuarterOf(day);
+            ASSERT_EQ(quarter.firstDay, day) << text;
+        }
+        const LunisolarTables own = BuildTables(day);
+        ASSERT_EQ(own.terms.firstMonth, quarter.tables.terms.firstMonth) << text;
+        ASSERT_NEAR(own.terms.term[0], quarter.tables.terms.term[0], kOneSecond) << text;
+
+        const LunisolarResult walked = LunisolarDateFrom(quarter.tables, date);
+        const LunisolarResult alone = LunisolarDateFrom(own, date);
+        ASSERT_EQ(OldDateText(walked), OldDateText(alone)) << text;
+        EXPECT_EQ(walked.rokuyo, alone.rokuyo) << text;
+        EXPECT_EQ(walked.daySexagenary, alone.daySexagenary) << text;
+        EXPECT_NEAR(walked.moonAge, alone.moonAge, kOneSecond) << text;
+        EXPECT_EQ(walked.illumination, alone.illumination) << text;
+        EXPECT_EQ(walked.phaseIndex, alone.phaseIndex) << text;
+    }
 }
 
 }  // namespace

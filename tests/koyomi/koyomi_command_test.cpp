@@ -510,13 +510,16 @@ TEST(KoyomiCommand, RangeEndsAreAccepted) {
 }
 
 // Full lines, the doubles to the last digit, so that any change in how a value is reached
-// shows. The first line was confirmed against an independent implementation of the rules.
+// shows. The first line was confirmed against an independent implementation of the rules. The
+// moon ages are those of the tables of each day's quarter, which every range that holds the day
+// uses; a day's own tables can find the new moon in another last bit (2010-01-10 gives
+// 24.122758225537837 there).
 TEST(KoyomiCommand, TsvLinesOfTheWorkedDays) {
     const char* const lines[] = {
         "2009-06-17\t2009\t5\t0\t25\t大安\t癸巳\t23.116363351233304\t42.867544454778574\t22\n",
         "2009-06-23\t2009\t5\t1\t1\t大安\t己亥\t29.1163637121208\t0.05635134695672339\t0\n",
         "2009-07-22\t2009\t6\t0\t1\t赤口\t戊辰\t28.80808833660558\t0.35956620661896643\t27\n",
-        "2010-01-10\t2009\t11\t0\t26\t赤口\t庚申\t24.122758225537837\t27.740334939495774\t23\n",
+        "2010-01-10\t2009\t11\t0\t26\t赤口\t庚申\t24.122758225072175\t27.740334939495774\t23\n",
         "2023-03-22\t2023\t2\t1\t1\t友引\t己卯\t29.32780882390216\t0.01428777693502914\t0\n",
         // Month 11 straight after month 10, which the conversion's own leap row calls leap 11
         // (listed under BUGS): a month that does not repeat a number is no leap month.
@@ -542,6 +545,19 @@ TEST(KoyomiCommand, TsvRangeHasOneLinePerDayFromStartToEnd) {
     }
     EXPECT_EQ(lines.front() + "\n", RunKoyomi({"--tsv", "2009-06-17", "2009-06-17"}).out);
     EXPECT_EQ(lines.back() + "\n", RunKoyomi({"--tsv", "2009-06-23", "2009-06-23"}).out);
+}
+
+// A day's line is the same whatever day its range starts on, even in the spring of 1765, where
+// the days' own tables find the month's new moon up to 50 last bits apart.
+TEST(KoyomiCommand, TsvLineOfADayDoesNotDependOnWhereTheRangeStarts) {
+    const std::vector<std::string> whole = Split(RunKoyomi({"--tsv", "1765-01-01", "1765-04-08"}).out, '\n');
+    ASSERT_EQ(whole.size(), 98u);
+    for (const char* start : {"1765-03-20", "1765-03-21", "1765-03-29", "1765-04-05", "1765-04-08"}) {
+        const std::vector<std::string> part = Split(RunKoyomi({"--tsv", start, "1765-04-08"}).out, '\n');
+        ASSERT_FALSE(part.empty()) << start;
+        EXPECT_EQ(std::vector<std::string>(whole.end() - static_cast<std::ptrdiff_t>(part.size()), whole.end()), part)
+            << start;
+    }
 }
 
 // Columns as a terminal shows them: the grid holds ASCII and three-byte CJK characters only.
