@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/application_start.h"
 #include "app/strip_arguments.h"
 #include "app/strip_instance.h"
 #include "platform/cpu_load.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     // A file-size limit then fails the write with EFBIG, and the strip ends normally without its save.
     std::signal(SIGXFSZ, SIG_IGN);
     orvane::ChooseXcbUnderWayland();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = orvane::StartApplication(argc, argv);
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName("Orvane");
     // The strip's and the settings dialog's window icon: the menu's scalable icon drawn once at 32
@@ -81,5 +82,5 @@ int main(int argc, char** argv) {
     strip.Load();
     strip.show();
     QObject::connect(&instance, &orvane::StripInstance::FrontWanted, &strip, &orvane::StripWindow::BringToFront);
-    return app.exec();
+    return QApplication::exec();
 }
