@@ -16,6 +16,7 @@
 
 #include "runtime/conversions.h"
 #include "runtime/date_value.h"
+#include "runtime/escaped_text.h"
 #include "runtime/icu_text.h"
 
 namespace orvane {
@@ -30,7 +31,7 @@ std::unique_ptr<icu::DateFormat> CreateFormat(bool date, const icu::Locale& loca
 std::unique_ptr<icu::DateFormat> LocaleFormat(bool date, const DisplayLocale& locale) {
     std::unique_ptr<icu::DateFormat> format = CreateFormat(date, IcuLocale(locale));
     if (!format) format = CreateFormat(date, IcuLocale(DisplayLocale::Plain()));
-    if (!format) throw ConversionError("no date format for " + locale.name);
+    if (!format) throw ConversionError("no date format for '" + Escaped(locale.name) + "'");
     format->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
     return format;
 }
@@ -113,14 +114,16 @@ const std::string& WeekdayName(int weekday, icu::DateFormatSymbols::DtWidthType 
     if (!names) {
         UErrorCode status = U_ZERO_ERROR;
         const icu::DateFormatSymbols symbols(IcuLocale(locale), status);
-        if (U_FAILURE(status)) throw ConversionError("no weekday names for " + locale.name);
+        if (U_FAILURE(status)) throw ConversionError("no weekday names for '" + Escaped(locale.name) + "'");
         int32_t count = 0;
         // The name as it stands alone after the date (Finnish "keskiviikko", not "keskiviikkona").
         const icu::UnicodeString* icuNames = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, width);
         names.emplace();
         for (int32_t i = 0; i < count; ++i) names->push_back(ToUtf8(icuNames[i]));
     }
-    if (static_cast<std::size_t>(weekday) + 1 >= names->size()) throw ConversionError("no weekday names for " + locale.name);
+    if (static_cast<std::size_t>(weekday) + 1 >= names->size()) {
+        throw ConversionError("no weekday names for '" + Escaped(locale.name) + "'");
+    }
     return (*names)[weekday + 1];
 }
 

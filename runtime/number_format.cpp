@@ -7,11 +7,11 @@
 
 #include <unicode/decimfmt.h>
 #include <unicode/dcfmtsym.h>
-#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include "runtime/conversions.h"
 #include "runtime/decimal_digits.h"
+#include "runtime/escaped_text.h"
 #include "runtime/icu_text.h"
 #include "runtime/number_text.h"
 
@@ -20,18 +20,17 @@ namespace {
 
 // The format of one pattern in one locale, made on first use and kept: making it costs far more
 // than formatting with it, and neither the locale nor the pattern changes while the program runs.
-// The digits are always 0-9, as in every other number of the strip's texts; only the separators
-// follow the locale.
+// Only the separators follow the locale; the digits are 0-9.
 const icu::DecimalFormat& PatternFormat(std::string_view pattern, const DisplayLocale& locale) {
     thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::DecimalFormat>> formats;
     std::pair<std::string, std::string> key(locale.name, pattern);
     if (const auto found = formats.find(key); found != formats.end()) return *found->second;
 
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale latinDigits = IcuLocale(locale);
-    latinDigits.setKeywordValue("numbers", "latn", status);
-    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(latinDigits, status);
-    if (U_FAILURE(status)) throw ConversionError("FormatNumber: no number symbols for " + locale.name);
+    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(IcuLocale(locale), status);
+    if (U_FAILURE(status)) {
+        throw ConversionError("FormatNumber: no number symbols for '" + Escaped(locale.name) + "'");
+    }
     auto format = std::make_unique<icu::DecimalFormat>(icu::UnicodeString::fromUTF8(pattern), symbols.release(), status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: unusable pattern \"" + std::string(pattern) + "\"");
     format->setRoundingMode(icu::DecimalFormat::kRoundHalfEven);

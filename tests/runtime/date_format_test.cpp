@@ -68,6 +68,25 @@ TEST(TimeText, LocaleTable) {
     }
 }
 
+// Locales whose own digits are not ASCII: the clock writes 0-9, as the calendar line beside it does,
+// while the day-period names and the order of the fields stay the locale's.
+TEST(TimeText, AsciiDigitsInLocalesWithDigitsOfTheirOwn) {
+    const struct { const char* locale; const char* text; } cases[] = {
+        {"ar_SA", "9:41:07 م"},
+        {"ar_EG", "9:41:07 م"},
+        {"fa_IR", "21:41:07"},
+        {"mr", "9:41:07 PM"},
+        {"ne_NP", "21:41:07"},
+        {"bn_BD", "9:41:07 PM"},
+        {"my_MM", "21:41:07"},
+        {"dz", "ཆུ་ཚོད་9:41:07 ཕྱི་ཆ་"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimeText(TimeFromParts(21, 41, 7), DisplayLocale{c.locale}), c.text) << c.locale;
+        EXPECT_EQ(FormatDate(TimeFromParts(21, 41, 7), "hh:mm:ss", DisplayLocale{c.locale}), "21:41:07") << c.locale;
+    }
+}
+
 TEST(TimeText, UsesOnlyTheTimeOfDayToTheNearestSecond) {
     const DisplayLocale ja{"ja_JP"};
     EXPECT_EQ(TimeText(DateValueFromCivil(2009, 6, 17, 17, 5, 30), ja), "17:05:30");

@@ -84,6 +84,25 @@ TEST_F(LocaleEnvironment, ANameIcuCannotUseReadsAsThePlainLocale) {
     }
 }
 
+// ICU parses names of 145 to about 157 characters, yet gives no number symbols and no time format
+// for them; they too read as the plain locale, on their own and behind a codeset.
+TEST_F(LocaleEnvironment, ALongNameIcuParsesButCannotFormatReadsAsThePlainLocale) {
+    const double value = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
+    for (const int pairs : {68, 69, 70, 72, 75, 76, 78, 100}) {
+        std::string name = "en_US";
+        for (int i = 0; i < pairs; ++i) name += "_X";
+        for (const std::string& lang : {name, name + ".UTF-8"}) {
+            Set(0, lang.c_str());
+            const DisplayLocale locale = DisplayLocale::FromEnvironment();
+            EXPECT_EQ(locale.name, pairs < 70 ? name : "en_GB") << name.size();
+            EXPECT_EQ(TimeText(value, locale) + " " + FormatNumber(12345.5, "###,##0.0000000000000", locale),
+                      pairs < 70 ? "5:05:30 PM 12,345.5000000000000" : "17:05:30 12,345.5000000000000")
+                << name.size();
+        }
+        EXPECT_EQ(FormatNumber(2009, "0000", DisplayLocale{name}), "2009") << name.size();
+    }
+}
+
 TEST_F(LocaleEnvironment, ANameIcuKnowsOnlyByItsLanguageIsKept) {
     Set(0, "de_XX.UTF-8");
     EXPECT_EQ(DisplayLocale::FromEnvironment().name, "de_XX");
@@ -99,7 +118,7 @@ TEST(IcuLocale, AnUnusableNameFormatsAsThePlainLocale) {
             << locale.name;
         EXPECT_EQ(TimeText(value, locale), "17:05:30") << locale.name;
         EXPECT_EQ(FormatNumber(1234567.5, "###,##0.0000000000000", locale), "1,234,567.5000000000000") << locale.name;
-        EXPECT_EQ(std::string(IcuLocale(locale).getName()), "en_GB") << locale.name;
+        EXPECT_EQ(std::string(IcuLocale(locale).getBaseName()), "en_GB") << locale.name;
     }
 }
 
