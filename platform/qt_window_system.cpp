@@ -39,6 +39,6 @@ QPoint QtWindowSystem::PlaceOf(QWindow* window) {
     return X11PlaceOf(window).value_or(window->position());
 }
 
-void QtWindowSystem::SetOnAllWorkspaces(QWindow* window) { AskForAllWorkspaces(window); }
+void QtWindowSystem::SetOnAllWorkspaces(QWindow* window) { AskForAccessoryHints(window); }
 
 }  // namespace orvane

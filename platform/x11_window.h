@@ -8,10 +8,13 @@ class QWindow;
 
 namespace orvane {
 
-// Asks an EWMH window manager to show the window on every workspace (_NET_WM_DESKTOP 0xFFFFFFFF):
-// the property for a window not yet mapped, and the client message to the root window for one the
-// window manager already manages. Does nothing off X11 or without a native window.
-void AskForAllWorkspaces(QWindow* window);
+// Asks an EWMH window manager to treat the window as a desktop accessory: shown on every
+// workspace (_NET_WM_DESKTOP 0xFFFFFFFF), left out of taskbars, window lists and pagers
+// (_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER), and of the class "orvane", "Orvane"
+// (WM_CLASS) that the desktop file names. Sets the properties for a window not yet mapped and sends
+// the client messages to the root window for one the window manager already manages. Does nothing
+// off X11 or without a native window.
+void AskForAccessoryHints(QWindow* window);
 
 // Where the X server has the window's top-left corner on the screen; nothing off X11 or without a
 // native window.

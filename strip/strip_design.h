@@ -16,7 +16,8 @@ struct DesignColour {
 
 inline constexpr TwipsBox kStripDesignBox = {3015, 4725, 8010, 195};
 inline constexpr DesignColour kStripBackground = {192, 192, 192};  // never seen: Picture1 covers it
-inline constexpr char kStripTitle[] = "Form1";
+// What window lists, switchers and screen readers name the strip by; it has no title bar.
+inline constexpr char kStripTitle[] = "Orvane";
 
 inline constexpr TwipsBox kPictureBox = {0, 0, 8055, 315};
 inline constexpr DesignColour kPictureBackground = {0, 0, 128};

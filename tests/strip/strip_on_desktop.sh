@@ -28,8 +28,8 @@ cp "$program" "$work/orvane"
 printf '0,0,128,0,4725,200000,0,0,1,0,0\r\n' >"$work/c_style.ini"
 start_strip orvane.log
 
-wait_for 20 find_window Form1 || fail "no strip window"
-window=$(find_window Form1)
+wait_for 20 find_window Orvane || fail "no strip window"
+window=$(find_window Orvane)
 wait_for 10 managed "$window" || fail "the window manager does not manage the strip"
 
 # Whole on the screen, as near the saved place as that allows: the right edge at the screen's.
@@ -79,7 +79,7 @@ track_pid "$second"
 ended() { ! kill -0 "$second" 2>/dev/null; }
 wait_for 10 ended || fail "the second start did not end"
 wait "$second" || fail "the second start ended with status $?"
-strips=$(xdotool search --name '^Form1$' 2>/dev/null | while read -r id; do viewable "$id" && echo "$id"; done | wc -l)
+strips=$(xdotool search --name '^Orvane$' 2>/dev/null | while read -r id; do viewable "$id" && echo "$id"; done | wc -l)
 [ "$strips" = 1 ] || fail "$strips strips on the screen"
 
 # The screen shrinks under the strip: it moves whole onto what is left, and that place is saved.

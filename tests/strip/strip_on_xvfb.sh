@@ -15,8 +15,8 @@ start_xvfb
 export XDG_RUNTIME_DIR="$work"
 
 start_strip orvane.log
-wait_for 10 find_window Form1 || fail "no strip window"
-window=$(find_window Form1)
+wait_for 10 find_window Orvane || fail "no strip window"
+window=$(find_window Orvane)
 
 info=$(xwininfo -id "$window")
 geometry=$(echo "$info" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x","y","w","h}')
@@ -89,8 +89,8 @@ mkdir "$work/home"
 (ulimit -f 0 && HOME=$work/home QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
-wait_for 10 find_window Form1 || fail "no strip window under the file-size limit"
-window=$(find_window Form1)
+wait_for 10 find_window Orvane || fail "no strip window under the file-size limit"
+window=$(find_window Orvane)
 [ ! -e "$work/.c_style.ini.orvane-Ab3xY9" ] || fail "the leftover of an interrupted save is still there"
 for copy in "${users_copies[@]}"; do
   [ "$(cat "$work/$copy")" = kept ] || fail "start-up removed the user's $copy"

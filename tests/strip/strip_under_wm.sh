@@ -21,8 +21,8 @@ start_openbox
 cp "$program" "$work/orvane"
 start_strip orvane.log
 
-wait_for 20 find_window Form1 || fail "no strip window"
-window=$(find_window Form1)
+wait_for 20 find_window Orvane || fail "no strip window"
+window=$(find_window Orvane)
 # Nothing is pressed before the window manager has framed the strip.
 wait_for 10 managed "$window" || fail "the window manager does not manage the strip"
 

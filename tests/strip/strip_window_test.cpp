@@ -26,7 +26,7 @@ TEST_F(StripWindowTest, TheWindowAsDesigned) {
     EXPECT_TRUE(strip->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(strip->windowType(), Qt::Tool);  // no taskbar button
     EXPECT_TRUE(strip->testAttribute(Qt::WA_QuitOnClose));
-    EXPECT_EQ(strip->windowTitle(), "Form1");
+    EXPECT_EQ(strip->windowTitle(), "Orvane");
     EXPECT_NE(strip->Handle(), nullptr);
     EXPECT_EQ(Child("Picture1")->geometry(), QRect(0, 0, 537, 21));
     EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
