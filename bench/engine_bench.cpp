@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/series_call_count.h"
+#include "bench/series_calls.h"
 #include "engine/calendar_arithmetic.h"
 #include "engine/longitude_series.h"
 #include "engine/lunisolar_date.h"
@@ -128,11 +128,11 @@ void BM_LunisolarDateOverCosineFloor(benchmark::State& state) {
     std::size_t angle = 0;
     for (auto _ : state) {
         const CivilDay& d = days[i++ & 255];
-        const SeriesCalls before = SeriesCallCount();
+        const SeriesCalls before = SeriesCallsSoFar();
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(LunisolarDate(d.year, d.month, d.day));
         const Clock::time_point converted = Clock::now();
-        const SeriesCalls after = SeriesCallCount();
+        const SeriesCalls after = SeriesCallsSoFar();
         const std::int64_t count = (after.sun - before.sun) * kSunCosines + (after.moon - before.moon) * kMoonCosines;
         double sum = 0;
         for (std::int64_t k = 0; k < count; ++k) {

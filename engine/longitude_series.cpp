@@ -5,11 +5,6 @@
 
 #include "engine/calendar_arithmetic.h"
 
-// The benchmark's own build of the engine counts the series calls; the engine carries no counter.
-#ifdef ORVANE_COUNT_SERIES_CALLS
-#include "bench/series_call_count.h"
-#endif
-
 namespace orvane {
 namespace {
 
@@ -124,9 +119,6 @@ double PeriodicSum(const std::array<PeriodicTerm, N>& terms, double t) {
 }  // namespace
 
 double SunLongitude(double t) {
-#ifdef ORVANE_COUNT_SERIES_CALLS
-    ++SeriesCallCount().sun;
-#endif
     double sum = PeriodicSum(kSunTerms, t);
     // The main term, whose amplitude 1.9147 - 0.0048 t shrinks with time, is added in two
     // steps over the cosine of one angle: the shrinking part first, then the constant part.
@@ -140,9 +132,6 @@ double SunLongitude(double t) {
 }
 
 double MoonLongitude(double t) {
-#ifdef ORVANE_COUNT_SERIES_CALLS
-    ++SeriesCallCount().moon;
-#endif
     const double sum = PeriodicSum(kMoonTerms, t);
     const double meanLongitude = NormalizeAngle(NormalizeAngle(481267.8809 * t) + 218.3162);
     return NormalizeAngle(meanLongitude + sum);
