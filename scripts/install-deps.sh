@@ -38,7 +38,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
 
-apt_get update -q
+# A failed update is fatal only when the build itself needs packages; the fuzz pass is optional.
+apt_get update -q || [ ${#missing[@]} -eq 0 ]
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   apt_get install -y -q --no-install-recommends "${missing[@]}"
