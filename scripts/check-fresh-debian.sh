@@ -3,7 +3,8 @@
 # was installed, as a new user meets the README's test command. Needs root and the Debian mirror
 # this machine's apt uses; takes many minutes, so CI does not run it.
 #   sudo bash scripts/check-fresh-debian.sh [COMMIT]     (main's head by default)
-# The system is made in a new folder under /var/tmp: removed after a pass, kept after a failure.
+# The system is made in a new folder under /var/tmp, beside the logs: removed after a pass, kept
+# after a failure.
 set -euo pipefail
 
 [ "$(id -u)" -eq 0 ] || { echo "Run as root: debootstrap, mount and chroot need it." >&2; exit 1; }
@@ -103,8 +104,12 @@ in_system dpkg-query -W -f='${Package}\n' | sort >"$work/all-before"
 
 echo "Running bash .ci/run in it (log: $log)"
 run_started=$SECONDS
+# Into a file rather than a pipe, which a process the run left behind would keep open.
+in_system CI=true bash -c 'cd /orvane && bash .ci/run' </dev/null >"$log" 2>&1 &
+run=$!
+tail -n +1 -f --pid="$run" "$log"
 status=0
-in_system CI=true bash -c 'cd /orvane && bash .ci/run' </dev/null 2>&1 | tee "$log" || status=$?
+wait "$run" || status=$?
 run_seconds=$((SECONDS - run_started))
 
 in_system apt-mark showmanual | sort >"$work/manual-after"
