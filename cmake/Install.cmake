@@ -1,12 +1,34 @@
-# Installing Orvane: the two programs, the menu entry with its icon and the manual page of
-# orvane-koyomi, by `cmake --install` (prefix /usr/local unless CMAKE_INSTALL_PREFIX says otherwise)
-# or as a Debian package by `cpack -G DEB`, which installs the same files under /usr.
+# Installing Orvane: the two programs, the menu entry with its icon, the software centres' entry,
+# the licence and the manual page of orvane-koyomi, by `cmake --install` (prefix /usr/local unless
+# CMAKE_INSTALL_PREFIX says otherwise) or as a Debian package by `cpack -G DEB`, which installs the
+# same files under /usr.
 include(GNUInstallDirs)
 
+# The id of the menu entry and of the software centres' entry, one for both.
+set(ORVANE_APP_ID org.example.orvane)
+
 install(TARGETS orvane orvane-koyomi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/orvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${ORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/icons/orvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES doc/orvane-koyomi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+configure_file(data/${ORVANE_APP_ID}.metainfo.xml.in ${ORVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${ORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The licence as Debian keeps it (machine-readable copyright format), made from LICENSE: each line
+# of the text indented, an empty one as " .".
+file(READ LICENSE licence_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+string(REGEX REPLACE "\n$" "" licence_text "${licence_text}")
+string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text "${licence_text}")
+file(WRITE ${CMAKE_BINARY_DIR}/copyright
+     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+     "Upstream-Name: Orvane\n\n"
+     "Files: *\n"
+     "Copyright: 2026 The Orvane developers\n"
+     "License: MIT\n ${licence_text}\n")
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvane)

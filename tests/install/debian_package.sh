@@ -29,4 +29,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 libical3 libqt6svg6
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/orvane/copyright | grep -qx 'License: MIT' ||
+  fail "the package's copyright file names no MIT licence"
+
 echo "debian package: all checks passed"

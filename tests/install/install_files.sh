@@ -14,9 +14,20 @@ for program in orvane orvane-koyomi; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
 done
 
-entry=$prefix/share/applications/orvane.desktop
+app_id=org.example.orvane
+entry=$prefix/share/applications/$app_id.desktop
 report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
 [ -z "$report" ] || fail "desktop-file-validate has remarks: $report"
+# The software centres' entry: valid without a network, pedantic remarks included, and naming
+# the menu entry it launches and the licences.
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo launches no $app_id.desktop"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo names no MIT licence"
+grep -q '^License: MIT$' "$prefix/share/doc/orvane/copyright" || fail "the copyright file names no MIT licence"
+# The window's class, by which docks match the running strip to its menu entry.
+grep -qx 'StartupWMClass=Orvane' "$entry" || fail "the menu entry names no StartupWMClass=Orvane"
 # The menu starts the program by name and shows the icon by name: both must be what was installed.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ -x "$prefix/bin/$exec_line" ] || fail "Exec=$exec_line is not an installed program"
