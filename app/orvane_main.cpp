@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     const orvane::SettingsFiles settingsFiles = orvane::ChooseSettingsFiles(orvane::CurrentSettingsPlaces());
-    orvane::StripInstance instance(settingsFiles.save);
-    if (!instance.Claim()) return 0;  // the strip of this file runs already and has come to the front
+    orvane::StripInstance instance(settingsFiles.save, orvane::StripGuardFolder(), orvane::StripDisplay(request));
+    const orvane::ClaimResult claim = instance.Claim();
+    if (claim.kind != orvane::ClaimResult::Kind::kThisStrip) return orvane::ReportRunningStrip(claim, settingsFiles.save);
     // A save cut off by a kill leaves its temporary file; the next start clears it away. Only once
     // this strip owns the file, so that no running strip's save is touched.
     orvane::RemoveReplaceLeftovers(QFile::encodeName(settingsFiles.save).toStdString());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -46,18 +47,26 @@ StripRequest ParseStripArguments(std::span<const std::string_view> arguments) {
         const bool hasValue = equals != std::string_view::npos;
         if (hasValue) name = name.substr(0, equals);
         if (name != argument && Lists(kQtOptionsWithValue, name)) {
+            std::string_view value = argument.substr(argument.find('=') + 1);
             if (!hasValue) {
                 if (i + 1 == arguments.size()) {
-                    return {StripRequest::Kind::kUsageError, "option " + Escaped(argument) + " needs a value"};
+                    return {StripRequest::Kind::kUsageError, "option " + Escaped(argument) + " needs a value", {}};
                 }
-                ++i;
+                value = arguments[++i];
             }
+            if (name == "display") request.display = value;
             continue;
         }
         if (name != argument && !hasValue && Lists(kQtFlags, name)) continue;
-        return {StripRequest::Kind::kUsageError, "unknown argument " + Escaped(argument)};
+        return {StripRequest::Kind::kUsageError, "unknown argument " + Escaped(argument), {}};
     }
     return request;
+}
+
+std::string StripDisplay(const StripRequest& request) {
+    if (!request.display.empty()) return request.display;
+    const char* display = std::getenv("DISPLAY");
+    return display ? display : "";
 }
 
 std::string StripHelpText() {

@@ -12,12 +12,16 @@ struct StripRequest {
     enum class Kind { kRun, kHelp, kVersion, kUsageError };
     Kind kind = Kind::kRun;
     std::string error;  // for a usage error: what is wrong, one line
+    std::string display;  // the value of Qt's -display option, empty when not given
 };
 
 // The arguments after the program name. --help or --version anywhere wins over running; any
 // argument that is neither these nor one of Qt's options is a usage error, its error naming the
 // argument escaped.
 StripRequest ParseStripArguments(std::span<const std::string_view> arguments);
+
+// The X display the strip shows on: the -display option's, else $DISPLAY's, else empty.
+std::string StripDisplay(const StripRequest& request);
 
 // The text of --help and of --version, each ending in a newline.
 std::string StripHelpText();

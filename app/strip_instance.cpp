@@ -1,22 +1,42 @@
 #include "app/strip_instance.h"
 
-#include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QThread>
+#include <fcntl.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
-#include <optional>
+#include <vector>
+
+#include "runtime/escaped_text.h"
 
 namespace orvane {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A start waits for the strip in this many steps at most, while it starts up or clears its calls.
+constexpr std::chrono::milliseconds kRetryStep{50};
+// A flood of starts raises the strip no more often than this.
+constexpr std::chrono::milliseconds kFrontInterval{250};
+// Calls whose request has not come yet; beyond this the oldest is dropped.
+constexpr std::size_t kMostWaitingCallers = 16;
+constexpr std::size_t kMostRequestBytes = 512;
+constexpr std::string_view kCameToFront = "front";
+constexpr std::string_view kRunsElsewhere = "elsewhere ";
 
 // The settings file as one name for every way of writing its path; it need not exist yet.
 QString CanonicalFile(const QString& path) {
@@ -25,86 +45,244 @@ QString CanonicalFile(const QString& path) {
     return QDir(folder.isEmpty() ? file.absolutePath() : folder).filePath(file.fileName());
 }
 
-QString MeetingPlace(const QString& settingsFile) {
-    const QByteArray key = (QString::number(getuid()) + QLatin1Char(':') + CanonicalFile(settingsFile)).toUtf8();
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("orvane-") + hash);
+std::string GuardName(const QString& settingsFile) {
+    const QByteArray hash = QCryptographicHash::hash(CanonicalFile(settingsFile).toUtf8(), QCryptographicHash::Sha256);
+    return "strip-" + hash.toHex().left(24).toStdString();
 }
 
-// The meeting place as a Unix socket address; nothing where the path is too long for one.
-std::optional<sockaddr_un> SocketAddress(const QString& name) {
-    const QByteArray path = QFile::encodeName(name);
+// The folder, made if need be, when it is this user's own and nobody else may enter it: a socket
+// or lock there cannot be reached, replaced or made by another user at any moment.
+int OpenPrivateFolder(const QString& folder) {
+    if (folder.isEmpty()) return -1;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() ||
+        ((info.st_mode & 0077) != 0 && ::fchmod(fd, 0700) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The socket's address through the open folder, so that no path length, however long the home
+// folder's, can keep it from fitting, and the folder is the one checked.
+sockaddr_un SocketAddress(int folder, const std::string& name) {
     sockaddr_un address{};
-    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return std::nullopt;
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d/%s.socket", folder, name.c_str());
     return address;
 }
 
-// Whether a strip listens at the meeting place; the call itself is the request to come to the front.
-bool Knock(const QString& name) {
-    const std::optional<sockaddr_un> address = SocketAddress(name);
-    if (!address) return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+// The same display whatever its screen part: ":0" and ":0.0".
+std::string_view WithoutScreen(std::string_view display) {
+    const std::size_t colon = display.rfind(':');
+    const std::size_t dot = display.rfind('.');
+    if (colon != std::string_view::npos && dot != std::string_view::npos && dot > colon) display = display.substr(0, dot);
+    return display;
+}
+
+pid_t ReadPid(int lock) {
+    char text[24] = {};
+    const ssize_t size = ::pread(lock, text, sizeof text - 1, 0);
+    pid_t pid = 0;
+    if (size > 0) std::from_chars(text, text + size, pid);
+    return pid;
+}
+
+// One request and its answer, within the deadline; nothing when the strip cannot be reached or
+// gives no answer.
+std::optional<std::string> Call(const sockaddr_un& address, const std::string& request, Clock::time_point deadline) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return std::nullopt;
+    // Not blocking: behind a strip that is stopped, a full queue of calls would block for ever.
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string answer;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd wait{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
+        char bytes[kMostRequestBytes];
+        const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
+        if (got <= 0) break;
+        answer.append(bytes, static_cast<std::size_t>(got));
+        if (answer.ends_with('\n')) break;
+    }
     ::close(fd);
-    return answered;
+    // A strip that took the call and did not answer in time, or ended meanwhile, gave no answer.
+    if (!answer.ends_with('\n')) return std::nullopt;
+    answer.pop_back();
+    return answer;
 }
 
 }  // namespace
 
-StripInstance::StripInstance(const QString& settingsFile)
-    : name_(MeetingPlace(settingsFile)), lock_(name_ + QStringLiteral(".lock")) {
-    lock_.setStaleLockTime(0);  // only a lock whose process is gone is stale, however old
-}
+StripInstance::StripInstance(const QString& settingsFile, const QString& guardFolder, std::string display)
+    : name_(GuardName(settingsFile)), display_(std::move(display)), folder_(OpenPrivateFolder(guardFolder)) {}
 
 StripInstance::~StripInstance() {
-    if (listener_ < 0) return;
-    calls_.reset();
-    ::close(listener_);
-    ::unlink(QFile::encodeName(name_).constData());
+    for (const auto& [caller, notifier] : callers_) {
+        delete notifier;
+        ::close(caller);
+    }
+    if (listener_ >= 0) ::close(listener_);
+    if (owner_) {
+        // The lock goes last, so that a start that finds no socket also finds the lock free.
+        ::unlinkat(folder_, (name_ + ".socket").c_str(), 0);
+        ::unlinkat(folder_, (name_ + ".lock").c_str(), 0);
+    }
+    if (lock_ >= 0) ::close(lock_);
+    if (folder_ >= 0) ::close(folder_);
 }
 
-bool StripInstance::Claim() {
-    if (lock_.tryLock(0)) {
-        Listen();
-        return true;
+// The lock file is removed when its strip ends; a start that opened it just before then holds a
+// lock on a file without a name, so the lock counts only while it is still the file of that name.
+bool StripInstance::TryLock() {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (lock_ < 0) {
+            lock_ = ::openat(folder_, (name_ + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (lock_ < 0) return false;
+        }
+        if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) return false;
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(lock_, &held) == 0 && ::fstatat(folder_, (name_ + ".lock").c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            return true;
+        }
+        ::close(lock_);
+        lock_ = -1;
     }
-    // A runtime folder that takes no lock must not keep the strip from running.
-    if (lock_.error() != QLockFile::LockFailedError) return true;
-    // The running strip may have taken the lock an instant ago and not be listening yet.
-    const QDeadlineTimer deadline(3000);
-    while (!deadline.hasExpired() && !Knock(name_)) QThread::msleep(50);
     return false;
 }
 
+ClaimResult StripInstance::Claim(std::chrono::milliseconds wait) {
+    const Clock::time_point deadline = Clock::now() + wait;
+    if (folder_ < 0) return {};
+    for (;;) {
+        if (TryLock()) {
+            owner_ = true;
+            const std::string pid = std::to_string(::getpid());
+            if (::ftruncate(lock_, 0) == 0) (void)::pwrite(lock_, pid.data(), pid.size(), 0);
+            Listen();
+            return {};
+        }
+        // A lock that cannot be made must not keep the strip from running.
+        if (lock_ < 0 || (errno != EWOULDBLOCK && errno != EINTR)) return {};
+        if (const std::optional<ClaimResult> answer = Ask(deadline)) return *answer;
+        if (Clock::now() >= deadline) return {ClaimResult::Kind::kNoAnswer, ReadPid(lock_), {}};
+        // The strip may have taken the lock an instant ago and not be listening yet, or its queue
+        // of calls may be full.
+        QThread::msleep(static_cast<unsigned long>(kRetryStep.count()));
+    }
+}
+
+std::optional<ClaimResult> StripInstance::Ask(Clock::time_point deadline) const {
+    const std::optional<std::string> answer = Call(SocketAddress(folder_, name_), display_ + "\n", deadline);
+    if (!answer) return std::nullopt;
+    const pid_t pid = ReadPid(lock_);
+    if (*answer == kCameToFront) return ClaimResult{ClaimResult::Kind::kCameToFront, pid, {}};
+    if (answer->starts_with(kRunsElsewhere)) {
+        return ClaimResult{ClaimResult::Kind::kOnAnotherDisplay, pid, answer->substr(kRunsElsewhere.size())};
+    }
+    return ClaimResult{ClaimResult::Kind::kNoAnswer, pid, {}};
+}
+
 // A Unix socket of our own rather than Qt Network's local server: that library would load Kerberos
-// and proxy libraries, about a megabyte of memory, for calls that carry no data.
+// and proxy libraries, about a megabyte of memory, for calls that carry a line each.
 void StripInstance::Listen() {
-    const std::optional<sockaddr_un> address = SocketAddress(name_);
-    if (!address) return;
+    const sockaddr_un address = SocketAddress(folder_, name_);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return;
     // A socket left by a strip that was killed would refuse the new one; the lock makes it ours.
-    ::unlink(address->sun_path);
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 || ::listen(fd, 8) != 0) {
+    ::unlinkat(folder_, (name_ + ".socket").c_str(), 0);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
         ::close(fd);
         return;
     }
-    ::chmod(address->sun_path, S_IRUSR | S_IWUSR);  // this user's strips only
     listener_ = fd;
-    calls_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(calls_.get(), &QSocketNotifier::activated, this, &StripInstance::TakeCalls);
+    auto* calls = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(calls, &QSocketNotifier::activated, this, &StripInstance::TakeCalls);
 }
 
 void StripInstance::TakeCalls() {
-    for (int caller; (caller = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        ::close(caller);
-        emit FrontWanted();
+    for (int caller; (caller = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        if (callers_.size() >= kMostWaitingCallers) Drop(callers_.begin()->first);
+        auto* request = new QSocketNotifier(caller, QSocketNotifier::Read, this);
+        connect(request, &QSocketNotifier::activated, this, [this, caller] { Answer(caller); });
+        callers_[caller] = request;
     }
+}
+
+// The request is the display the start would show on; a strip on another one says where it is
+// rather than come to the front where that user cannot see it.
+void StripInstance::Answer(int caller) {
+    char bytes[kMostRequestBytes];
+    const ssize_t got = ::recv(caller, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    std::string_view request(bytes, got > 0 ? static_cast<std::size_t>(got) : 0);
+    if (request.ends_with('\n')) request.remove_suffix(1);
+    std::string answer;
+    if (WithoutScreen(request) == WithoutScreen(display_)) {
+        const Clock::time_point now = Clock::now();
+        if (!lastFront_ || now - *lastFront_ >= kFrontInterval) {
+            lastFront_ = now;
+            emit FrontWanted();
+        }
+        answer = std::string(kCameToFront) + "\n";
+    } else {
+        answer = std::string(kRunsElsewhere) + display_ + "\n";
+    }
+    (void)::send(caller, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    Drop(caller);
+}
+
+void StripInstance::Drop(int caller) {
+    const auto found = callers_.find(caller);
+    if (found == callers_.end()) return;
+    // Its own activation may be running; it goes once that has returned.
+    found->second->setEnabled(false);
+    found->second->deleteLater();
+    callers_.erase(found);
+    ::close(caller);
+}
+
+QString StripGuardFolder() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
+    const QString home = QFile::decodeName(entry.pw_dir);
+    if (!QDir::isAbsolutePath(home)) return {};
+    return QDir(home).filePath(QStringLiteral(".cache/orvane"));
+}
+
+int ReportRunningStrip(const ClaimResult& result, const QString& settingsFile) {
+    const std::string file = Escaped(QFile::encodeName(settingsFile).toStdString());
+    const std::string pid = result.pid > 0 ? " (pid " + std::to_string(result.pid) + ")" : "";
+    switch (result.kind) {
+        case ClaimResult::Kind::kThisStrip:
+            return 0;
+        case ClaimResult::Kind::kCameToFront:
+            std::printf("orvane: the strip of %s%s runs already and has come to the front\n", file.c_str(), pid.c_str());
+            return 0;
+        case ClaimResult::Kind::kOnAnotherDisplay:
+            std::fprintf(stderr, "orvane: the strip of %s%s runs already, on display %s\n", file.c_str(), pid.c_str(),
+                         Escaped(result.display).c_str());
+            return 1;
+        case ClaimResult::Kind::kNoAnswer:
+            std::fprintf(stderr, "orvane: the strip of %s%s runs already but does not answer (is it stopped?)\n",
+                         file.c_str(), pid.c_str());
+            return 1;
+    }
+    return 1;
 }
 
 }  // namespace orvane

@@ -2,39 +2,78 @@
 // front and ends, rather than lay a second strip over it that writes the same file at close.
 #pragma once
 
-#include <QLockFile>
+#include <sys/types.h>
+
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
-#include <memory>
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace orvane {
+
+// What a start found: the file was free, or how the strip that has it answered.
+struct ClaimResult {
+    enum class Kind {
+        kThisStrip,        // this process is now the strip of the file
+        kCameToFront,      // the running strip has come to the front
+        kOnAnotherDisplay, // the running strip shows on `display`, not on ours
+        kNoAnswer,         // the running strip did not answer in time (stopped, or hanging)
+    };
+    Kind kind = Kind::kThisStrip;
+    pid_t pid = 0;        // the running strip's, 0 when unknown
+    std::string display;  // where it runs, for kOnAnotherDisplay
+};
 
 class StripInstance final : public QObject {
     Q_OBJECT
 
 public:
-    // For the settings file at this path, with the meeting place in the user's runtime folder.
-    explicit StripInstance(const QString& settingsFile);
+    // How long a start waits for the running strip's answer: generous, as a loaded machine may be
+    // slow to schedule it, and still an end when it is stopped.
+    static constexpr std::chrono::milliseconds kAnswerDeadline{10000};
+
+    // For the settings file at this path, on the display the strip shows on (or would), with the
+    // lock and the meeting place in `guardFolder`, a folder of this user's own (StripGuardFolder).
+    StripInstance(const QString& settingsFile, const QString& guardFolder, std::string display);
     ~StripInstance() override;
 
-    // True when this process is now the strip of the file; false when another strip has it, which
-    // has then been asked to come to the front. A lock beside the meeting place makes two starts at
-    // the same instant agree; the lock of a strip that was killed counts as free.
-    bool Claim();
+    // Takes the file for this process, or asks the strip that has it to come to the front. The lock
+    // is the kernel's, so the lock of a strip that was killed is free at once. Where no guard can be
+    // made (no home folder, a folder of another user), this process is the strip, unguarded.
+    ClaimResult Claim(std::chrono::milliseconds deadline = kAnswerDeadline);
 
 signals:
-    // A later start asked the running strip to come to the front.
+    // A later start asked the running strip to come to the front; at most a few times a second.
     void FrontWanted();
 
 private:
+    bool TryLock();
+    std::optional<ClaimResult> Ask(std::chrono::steady_clock::time_point deadline) const;
     void Listen();
     void TakeCalls();
+    void Answer(int caller);
+    void Drop(int caller);
 
-    QString name_;
-    QLockFile lock_;
+    std::string name_;  // of the lock and the socket in the guard folder, without their endings
+    std::string display_;
+    int folder_ = -1;
+    int lock_ = -1;
+    bool owner_ = false;
     int listener_ = -1;
-    std::unique_ptr<QSocketNotifier> calls_;
+    std::map<int, QSocketNotifier*> callers_;  // by descriptor, until their request has come
+    std::optional<std::chrono::steady_clock::time_point> lastFront_;
 };
+
+// ~/.cache/orvane of the home folder the password database gives this user: the same for every
+// start of the user, whatever the environment says.
+QString StripGuardFolder();
+
+// For a start that found its file's strip running: says in one line what happened (on standard
+// output when the strip came to the front, else on standard error) and gives the exit status, 0
+// when it came to the front and 1 otherwise.
+int ReportRunningStrip(const ClaimResult& result, const QString& settingsFile);
 
 }  // namespace orvane

@@ -14,6 +14,7 @@ struct ArgumentCase {
     std::vector<std::string_view> arguments;
     Kind kind;
     std::string error;
+    std::string display = {};
 };
 
 TEST(StripArgumentsTest, EachCommandLine) {
@@ -24,7 +25,8 @@ TEST(StripArgumentsTest, EachCommandLine) {
         {{"--version", "--help"}, Kind::kVersion, ""},
         {{"-platform", "xcb", "--help"}, Kind::kHelp, ""},
         {{"-platform", "xcb"}, Kind::kRun, ""},
-        {{"--platform=offscreen", "-reverse", "-display", ":1"}, Kind::kRun, ""},
+        {{"--platform=offscreen", "-reverse", "-display", ":1"}, Kind::kRun, "", ":1"},
+        {{"--display=:2.0"}, Kind::kRun, "", ":2.0"},
         {{"-platform"}, Kind::kUsageError, "option -platform needs a value"},
         {{"--foo"}, Kind::kUsageError, "unknown argument --foo"},
         {{"-h"}, Kind::kUsageError, "unknown argument -h"},
@@ -45,6 +47,7 @@ TEST(StripArgumentsTest, EachCommandLine) {
         const StripRequest request = ParseStripArguments(c.arguments);
         EXPECT_EQ(request.kind, c.kind);
         EXPECT_EQ(request.error, c.error);
+        EXPECT_EQ(request.display, c.display);
     }
 }
 
