@@ -47,8 +47,11 @@ const QRect& NearestScreen(const QRect& window, const QList<QRect>& screens) {
     return *nearest;
 }
 
+// The start that keeps a length within the span; a length longer than the span ends where the span
+// ends, as the buttons lie at the strip's right end and its bottom.
 int Within(int start, int length, int first, int span) {
-    return std::max(first, std::min(start, first + span - length));
+    const int last = first + span - length;
+    return length > span ? last : std::max(first, std::min(start, last));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct StripShape {
 // buttons lie whole on a screen and some background shows on one is kept as it is, even with the
 // rest of the strip off the left or the top. Otherwise the strip goes to the nearest place that
 // shows it whole on the screen nearest it (the one it overlaps most, else the one least far away),
-// or that screen's left or top edge where the strip is bigger than the screen. Without screens the
-// place is kept.
+// or, where the strip is wider or higher than that screen, with its right or bottom edge on the
+// screen's, which shows both buttons. Without screens the place is kept.
 QPoint ReachablePlace(const StripShape& strip, const QList<QRect>& screens);
 
 }  // namespace orvane

@@ -59,12 +59,13 @@ wait_for() {
   done
 }
 
-# Starts an X server and exports its DISPLAY. The server takes the first free display itself and
-# writes its number to fd 3, so tests run side by side never share one. Without -noreset it starts
-# over whenever its last client leaves, and a program connecting meanwhile is turned away.
-start_xvfb() {
+# Starts an X server, with a screen of 1280x1024 or the size given, and exports its DISPLAY. The
+# server takes the first free display itself and writes its number to fd 3, so tests run side by
+# side never share one. Without -noreset it starts over whenever its last client leaves, and a
+# program connecting meanwhile is turned away.
+start_xvfb() {  # [WIDTHxHEIGHT]
   local pid deadline=$((SECONDS + 10))
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   pid=$!
   track_pid "$pid"

@@ -33,8 +33,30 @@ TEST(ReachablePlaceTest, KeepsAReachablePlaceAndOtherwiseShowsTheStripWhole) {
         {"only a button's end on the screen", Normal(-530, 315), {kSmall}, {0, 315}},
         {"nearest of two screens", Normal(4000, 500), {kSmall, kRightOfIt}, {2663, 500}},
         {"overlapping the second screen most", Normal(3100, 1070), {kSmall, kRightOfIt}, {2663, 1067}},
-        {"wider than the screen", Normal(900, 10), {QRect(0, 0, 320, 240)}, {0, 10}},
+        {"wider than the screen", Normal(900, 10), {QRect(0, 0, 320, 240)}, {-217, 10}},
+        {"higher than the screen", Normal(100, 5), {QRect(0, 0, 1280, 10)}, {100, -3}},
         {"no screens", Normal(13333, 200), {}, {13333, 200}},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReachablePlace(c.strip, c.screens), c.place);
+    }
+}
+
+// On a screen narrower than the strip: a place that shows both buttons stays; any other, the first
+// run's place among them, puts the strip's right edge on the screen's, both buttons on the screen.
+TEST(ReachablePlaceTest, OnANarrowScreenBothButtonsShow) {
+    const QRect narrow(0, 0, 320, 200);
+    const PlaceCase cases[] = {
+        {"the first run's place", Normal(201, 315), {narrow}, {-217, 187}},
+        {"both buttons shown, the settings button at the left edge", Normal(-518, 50), {narrow}, {-518, 50}},
+        {"both buttons shown", Normal(-300, 50), {narrow}, {-300, 50}},
+        {"both buttons shown, the close button at the right edge", Normal(-212, 50), {narrow}, {-212, 50}},
+        {"the close button's end off the right edge", Normal(-211, 50), {narrow}, {-217, 50}},
+        {"the settings button alone shown", Normal(-100, 50), {narrow}, {-217, 50}},
+        {"at the left edge", Normal(0, 0), {narrow}, {-217, 0}},
+        {"the settings button's end off the left edge", Normal(-519, 50), {narrow}, {-217, 50}},
+        {"mostly on the narrow one of two screens", Normal(100, 100), {narrow, QRect(0, 200, 1280, 800)}, {-217, 100}},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.what);
