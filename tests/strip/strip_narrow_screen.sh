@@ -22,8 +22,8 @@ starts_at() {  # "x y" [settings line]
   rm -f "$work/c_style.ini"
   [ -z "${2:-}" ] || printf '%s\r\n' "$2" >"$work/c_style.ini"
   start_strip orvane.log
-  wait_for 20 find_window Form1 || fail "$what: no strip window"
-  window=$(find_window Form1)
+  wait_for 20 find_window Orvane || fail "$what: no strip window"
+  window=$(find_window Orvane)
   wait_for 10 managed "$window" || fail "$what: the window manager does not manage the strip"
   read -r x y <<<"$1"
   width=$(xwininfo -id "$window" | awk '/Width:/{print $NF}')
