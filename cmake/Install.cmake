@@ -1,5 +1,5 @@
 # Installing Orvane: the two programs, the menu entry with its icon, the software centres' entry,
-# the licence and the manual page of orvane-koyomi, by `cmake --install` (prefix /usr/local unless
+# the licence, the manual pages and orvane-koyomi's shell completion, by `cmake --install` (prefix /usr/local unless
 # CMAKE_INSTALL_PREFIX says otherwise) or as a Debian package by `cpack -G DEB`, which installs the
 # same files under /usr.
 include(GNUInstallDirs)
@@ -10,7 +10,11 @@ set(ORVANE_APP_ID org.example.orvane)
 install(TARGETS orvane orvane-koyomi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${ORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/icons/orvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES doc/orvane-koyomi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES doc/orvane.1 doc/orvane-koyomi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where bash-completion looks for the completion of a command by its name, under each folder of
+# XDG_DATA_DIRS (/usr/local/share and /usr/share unless set).
+install(FILES data/orvane-koyomi.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME orvane-koyomi)
 
 configure_file(data/${ORVANE_APP_ID}.metainfo.xml.in ${ORVANE_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${ORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

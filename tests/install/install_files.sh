@@ -34,11 +34,36 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "Icon=$icon_name has no installed icon"
 
-# The page and its examples are Japanese UTF-8 text, read in a UTF-8 locale.
-page=$prefix/share/man/man1/orvane-koyomi.1
-rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$work/man-warnings")
-[ ! -s "$work/man-warnings" ] || fail "man -l warns: $(cat "$work/man-warnings")"
-grep -q -- '--tsv START END' <<<"$rendered" || fail "the rendered page lacks the synopsis"
+# The pages and their examples are Japanese UTF-8 text, read in a UTF-8 locale.
+rendered_page() {  # name: the installed page rendered, or a failure on any warning
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$1.1" 2>"$work/man-warnings"
+  [ ! -s "$work/man-warnings" ] || fail "man -l $1.1 warns: $(cat "$work/man-warnings")"
+}
+rendered=$(rendered_page orvane-koyomi)
+grep -q -- '--tsv START END' <<<"$rendered" || fail "the rendered orvane-koyomi page lacks the synopsis"
+rendered=$(rendered_page orvane)
+for section in MOUSE "SETTINGS DIALOG" FILES ENVIRONMENT "EXIT STATUS"; do
+  grep -q "^$section" <<<"$rendered" || fail "the rendered orvane page lacks $section"
+done
+
+# Bash's completion, found by bash-completion where the install put it and completing from the
+# installed program's own options.
+completion_of() {  # words of a command line: what completing its last word offers
+  PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$prefix/share" bash --norc --noprofile -c '
+    source /usr/share/bash-completion/bash_completion
+    __load_completion orvane-koyomi || exit 1
+    COMP_WORDS=("$@") COMP_CWORD=$(($# - 1))
+    function=$(complete -p orvane-koyomi | sed -E "s/.* -F ([^ ]+) .*/\1/")
+    "$function" orvane-koyomi "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    echo "${COMPREPLY[*]}"' completion "$@"
+}
+[ "$(completion_of orvane-koyomi --mo)" = --month ] || fail "--mo completes to '$(completion_of orvane-koyomi --mo)'"
+[ "$(completion_of orvane-koyomi --t)" = "--terms --tsv" ] || fail "--t completes to '$(completion_of orvane-koyomi --t)'"
+# Values in their forms, filled in with this year and this month.
+grep -Eqx '2[0-9]{3}' <<<"$(completion_of orvane-koyomi --te 2)" ||
+  fail "--te 2 completes to '$(completion_of orvane-koyomi --te 2)'"
+grep -Eqx '[0-9]{4}-[0-9]{2}' <<<"$(completion_of orvane-koyomi --mon = "")" ||
+  fail "--mon= completes to '$(completion_of orvane-koyomi --mon = "")'"
 
 first_line=$("$prefix/bin/orvane-koyomi" 2009-06-17 | head -n 1)
 [ "$first_line" = "旧暦：2009年05月25日 大安 癸巳 皇紀2669年" ] ||
