@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# One strip per settings file, on the real program and real X servers, run by a user of its own
+# while another local user attacks it. Nothing another user lays in /tmp keeps the strip from
+# starting; starts with and without XDG_RUNTIME_DIR, with a read-only or a very long one, and from a
+# home folder whose path is too long for a socket address still make one strip. Behind a stopped
+# strip every start gives up at the program's own deadline, naming its pid; a start that brought the
+# strip to the front says so, one on another display says where the strip runs, and a flood of starts
+# is answered whole.
+# Usage: strip_instance_on_xvfb.sh PATH/TO/orvane
+set -euo pipefail  # before anything else: a missing harness must stop the script
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: adding the test's users needs root"
+  exit 77
+fi
+source "$(dirname "$0")/../xvfb_session.sh"
+program=$1
+
+added_users=()
+remove_users() {
+  local name
+  for name in "${added_users[@]}"; do userdel --force "$name" 2>/dev/null || true; done
+}
+# A stopped strip would take no SIGTERM; it goes on first.
+trap 'kill -CONT "${strip_pid:-}" 2>/dev/null || true; [ -z "${old_name:-}" ] || rm -rf "$old_name" "$old_name.lock"; session_cleanup; remove_users' EXIT
+
+chmod 755 "$work"
+mkdir -m 755 "$work/bin"
+cp "$program" "$work/bin/orvane"  # a folder the strip's user cannot write: settings go to the user
+
+add_user() { # name home
+  useradd --no-create-home --home-dir "$2" --shell /usr/sbin/nologin --user-group "$1"
+  added_users+=("$1")
+  mkdir -p "$2"
+  chown "$1:$1" "$2"
+  chmod 700 "$2"
+}
+# The strip's user has a home whose guard folder lies past the 108 bytes of a socket address.
+long=$work/$(printf 'h%.0s' $(seq 100))
+mkdir -m 755 "$long"
+user=ovs$$
+attacker=ova$$
+add_user "$user" "$long/$user"
+add_user "$attacker" "$work/$attacker"
+home=$long/$user
+as() { # user command...
+  local name=$1
+  shift
+  setpriv --reuid="$name" --regid="$name" --init-groups "$@"
+}
+
+start_xvfb
+first_display=$DISPLAY
+
+# Runs orvane as the strip's user with the environment given after the log file's name; the process
+# becomes orvane itself.
+orvane_as_user() { # log env...
+  local log=$1
+  shift
+  exec setpriv --reuid="$user" --regid="$user" --init-groups env -i DISPLAY="$first_display" HOME="$home" \
+    PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$work/bin/orvane" >"$work/$log.out" 2>"$work/$log.log"
+}
+
+strips_running() { pgrep -u "$user" -x orvane | wc -l; }
+
+start_strip_as_user() { # log env...
+  local log=$1
+  shift
+  (orvane_as_user "$log" "$@") &
+  strip_pid=$!
+  track_pid "$strip_pid"
+  for _ in $(seq 200); do
+    kill -0 "$strip_pid" 2>/dev/null || fail "the strip ended before showing its window: $(cat "$work/$log.log")"
+    window=$(xdotool search --onlyvisible --pid "$strip_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && return
+    sleep 0.1
+  done
+  fail "the strip showed no window within 20 s"
+}
+
+stop_strip() {
+  kill "$strip_pid" 2>/dev/null || true
+  wait "$strip_pid" 2>/dev/null || true
+}
+
+# A second start: exit 0 and one line saying the strip (by its pid) came to the front, no new strip.
+expect_front() { # log env...
+  local log=$1 status=0
+  (orvane_as_user "$@") || status=$?
+  [ "$status" = 0 ] || fail "$log: status $status: $(cat "$work/$log.log")"
+  grep -qx "orvane: the strip of .* (pid $strip_pid) runs already and has come to the front" "$work/$log.out" ||
+    fail "$log said: '$(cat "$work/$log.out" "$work/$log.log")'"
+  [ "$(strips_running)" = 1 ] || fail "$log: $(strips_running) strips run"
+}
+
+# The name the guard had in /tmp: one anyone could compute.
+settings=$home/.config/orvane/c_style.ini
+old_name=/tmp/orvane-$(printf '%s' "$(id -u "$user"):$settings" | sha256sum | cut -c1-24)
+
+# Another user lays each form of file at that name, and at its lock beside it.
+while IFS='#' read -r form lay; do
+  as "$attacker" bash -c "$lay" _ "$old_name" "$old_name.lock"
+  start_strip_as_user "planted-$form"
+  expect_front "planted-$form-again"
+  stop_strip
+  rm -rf "$old_name" "$old_name.lock"
+done <<'FORMS'
+empty#: >"$1"; : >"$2"
+garbage#head -c 300 /dev/urandom >"$1"; head -c 300 /dev/urandom >"$2"
+folder#mkdir "$1" "$2"
+symlink#ln -s /dev/null "$1"; ln -s /proc/self/fd/0 "$2"
+live-pid#printf '%s\norvane\n%s\n' 1 "$(hostname)" >"$2"; : >"$1"
+fifo#mkfifo "$1" "$2"
+FORMS
+
+# The guard is the user's alone: a folder nobody else may enter, whatever the environment says.
+start_strip_as_user with-runtime XDG_RUNTIME_DIR="$home"
+guard=$home/.cache/orvane
+[ "$(stat -c '%U %a' "$guard")" = "$user 700" ] || fail "the guard folder is $(stat -c '%U %a' "$guard")"
+mkdir -m 500 "$work/read-only-runtime"
+chown "$user" "$work/read-only-runtime"
+expect_front without-runtime
+expect_front read-only-runtime XDG_RUNTIME_DIR="$work/read-only-runtime"
+expect_front long-runtime XDG_RUNTIME_DIR="$long/$(printf 'r%.0s' $(seq 100))"
+expect_front other-screen DISPLAY="$first_display.0"
+
+# A flood of starts: every one answered, one strip still.
+flood=()
+for i in $(seq 30); do
+  (orvane_as_user "flood-$i") &
+  flood+=($!)
+done
+for i in "${!flood[@]}"; do
+  wait "${flood[i]}" || fail "flood start $((i + 1)) ended with status $?: $(cat "$work/flood-$((i + 1)).log")"
+done
+[ "$(strips_running)" = 1 ] || fail "the flood made $(strips_running) strips"
+
+# On another display the start says where the strip runs, and makes none there.
+start_xvfb
+status=0
+(orvane_as_user elsewhere DISPLAY="$DISPLAY") || status=$?
+[ "$status" = 1 ] || fail "a start on another display: status $status"
+grep -qx "orvane: the strip of .* (pid $strip_pid) runs already, on display $first_display" "$work/elsewhere.log" ||
+  fail "a start on another display said '$(cat "$work/elsewhere.log")'"
+
+# Behind a stopped strip, fourteen starts at once each give up by the program's own deadline of
+# 10 s, naming the strip's pid; one that hung for good would hold the test to its time limit.
+kill -STOP "$strip_pid"
+stopped=()
+for i in $(seq 14); do
+  (orvane_as_user "stopped-$i") &
+  stopped+=($!)
+done
+for i in "${!stopped[@]}"; do
+  status=0
+  wait "${stopped[i]}" || status=$?
+  [ "$status" = 1 ] || fail "start $((i + 1)) behind the stopped strip: status $status"
+  grep -q "(pid $strip_pid) runs already but does not answer" "$work/stopped-$((i + 1)).log" ||
+    fail "start $((i + 1)) behind the stopped strip said '$(cat "$work/stopped-$((i + 1)).log")'"
+done
+kill -CONT "$strip_pid"
+expect_front continued
+stop_strip
+
+echo "strip instance on Xvfb: all checks passed"
