@@ -47,7 +47,8 @@ The package also holds orvane-koyomi, which prints the same calendar for a
 day, a month or a range of days, for the terminal and for scripts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The linked libraries (Qt 6 widgets, gui and core, ICU, the C++ runtime) come from dpkg-shlibdeps;
+# The linked libraries (Qt 6 widgets, gui and core, ICU, libical, ERFA, the C++ runtime) come from
+# dpkg-shlibdeps;
 # the Japanese font is loaded at run time and the SVG plug-in draws the scalable menu icon where Qt
 # draws menus, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

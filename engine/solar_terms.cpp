@@ -1,39 +1,110 @@
 #include "engine/solar_terms.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
+#include "engine/apparent_sun.h"
 #include "engine/calendar_arithmetic.h"
-#include "engine/solar_term_search.h"
+#include "engine/delta_t.h"
 #include "runtime/conversions.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::int16_t kTermStep = 15;
+constexpr int kTermStep = 15;
 
-// Days from a term to a moment that lies past the next term and before the one after it: two
-// terms are 14.7 (near perihelion) to 15.8 days apart, so this lands over a day away from both.
-constexpr double kIntoNextInterval = 17;
+// Terms are numbered from the March equinox of 2000, 2000-03-20 07:36 TT (number 0); a term's
+// mean place, from which its search starts, lies one twenty-fourth of a tropical year per number
+// away. The true term is at most two days from it (the Earth's orbit is not a circle).
+constexpr double kNumberedFrom = 2451623.817;
+constexpr double kTropicalYearDays = 365.24219;
+constexpr double kMeanTermDays = kTropicalYearDays / 24;
+constexpr double kMeanDegreesPerDay = 360 / kTropicalYearDays;
+
+// The search stops once its step is under a millisecond; it takes four or five evaluations of the
+// Sun. The bound only stops input that never converges (NaN).
+constexpr double kStopStep = 1e-8;
+constexpr int kPassLimit = 20;
+
+constexpr double kSecondsPerDay = 86400;
+// A moment is the Julian date in UT plus nine hours, less half a day.
+constexpr double kUtFromMoment = 0.5 - kLocalTimeShift;
 
 constexpr std::array<std::string_view, 24> kNames = {
     "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑", "大暑", "立秋", "処暑", "白露",
     "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄",
 };
 
+double TtOfMoment(double moment) {
+    const double ut = moment + kUtFromMoment;
+    return ut + DeltaTSeconds(ut) / kSecondsPerDay;
+}
+
+double MomentOfTt(double tt) { return tt - DeltaTSeconds(tt) / kSecondsPerDay - kUtFromMoment; }
+
+// How far the Sun is past the longitude at the TT date, in degrees, -180 to 180.
+double DegreesPast(double tt, double longitude) {
+    return std::remainder(ApparentSunLongitude(tt) - longitude, 360);
+}
+
+// The secant method from a start and a step at the mean rate; the longitude is smooth and
+// nearly linear over days, so it converges in a few steps.
+double TtOfLongitude(double longitude, double tt) {
+    double past = DegreesPast(tt, longitude);
+    double next = tt - past / kMeanDegreesPerDay;
+    for (int pass = 0; pass < kPassLimit; ++pass) {
+        const double nextPast = DegreesPast(next, longitude);
+        if (nextPast == past) {
+            break;
+        }
+        const double step = nextPast * (next - tt) / (nextPast - past);
+        tt = next;
+        past = nextPast;
+        next -= step;
+        if (std::fabs(step) < kStopStep) {
+            break;
+        }
+    }
+    return next;
+}
+
+int LongitudeOfNumber(long number) {
+    return static_cast<int>(((number % 24 + 24) % 24) * kTermStep);
+}
+
+SolarTerm TermOfNumber(long number) {
+    const int longitude = LongitudeOfNumber(number);
+    const double mean = kNumberedFrom + static_cast<double>(number) * kMeanTermDays;
+    return {MomentOfTt(TtOfLongitude(longitude, mean)), longitude};
+}
+
+long NumberOfTerm(const SolarTerm& term) {
+    return std::lround((TtOfMoment(term.moment) - kNumberedFrom) / kMeanTermDays);
+}
+
 }  // namespace
 
-SolarTerm SolarTermAtOrBefore(double moment) {
-    const SolarTermSearch search = PrevSolarTerm(moment, kTermStep);
-    return {search.moment, static_cast<int>(search.solarTermLongitude)};
+double SunReachesLongitude(double longitude, double near) {
+    return MomentOfTt(TtOfLongitude(longitude, TtOfMoment(near)));
 }
 
-SolarTerm NextSolarTerm(const SolarTerm& term) {
-    return SolarTermAtOrBefore(term.moment + kIntoNextInterval);
+SolarTerm SolarTermAtOrBefore(double moment) {
+    long number = static_cast<long>(std::floor((TtOfMoment(moment) - kNumberedFrom) / kMeanTermDays));
+    SolarTerm term = TermOfNumber(number);
+    while (term.moment > moment) {
+        term = TermOfNumber(--number);
+    }
+    for (SolarTerm next = TermOfNumber(number + 1); next.moment <= moment; next = TermOfNumber(++number + 1)) {
+        term = next;
+    }
+    return term;
 }
+
+SolarTerm NextSolarTerm(const SolarTerm& term) { return TermOfNumber(NumberOfTerm(term) + 1); }
 
 std::optional<SolarTerm> SolarTermOnDay(double day) {
-    // The last crossing before the next midnight; a term at that midnight belongs to the next day.
+    // The last term before the next midnight; a term at that midnight belongs to the next day.
     const SolarTerm term = SolarTermAtOrBefore(day + 1);
     if (Floor(term.moment) != day) {
         return std::nullopt;
@@ -46,10 +117,10 @@ std::vector<SolarTerm> SolarTermsOfYear(int year) {
     const double next = JulianDay(static_cast<std::int16_t>(year + 1), 1, 1, 0, 0, 0);
     std::vector<SolarTerm> terms;
     SolarTerm term = SolarTermAtOrBefore(first);
-    if (Floor(term.moment) < first) {
+    if (term.moment < first) {
         term = NextSolarTerm(term);
     }
-    for (; Floor(term.moment) < next; term = NextSolarTerm(term)) {
+    for (; term.moment < next; term = NextSolarTerm(term)) {
         terms.push_back(term);
     }
     return terms;
@@ -57,6 +128,13 @@ std::vector<SolarTerm> SolarTermsOfYear(int year) {
 
 std::string_view SolarTermName(int longitude) {
     return kNames[static_cast<std::size_t>(longitude / kTermStep) % kNames.size()];
+}
+
+std::chrono::year_month_day LocalDayOf(double moment) {
+    // std::chrono counts days from 1970-01-01.
+    const double unixEpoch = JulianDay(1970, 1, 1, 0, 0, 0);
+    const std::chrono::days sinceEpoch{static_cast<int>(Floor(moment) - unixEpoch)};
+    return std::chrono::year_month_day{std::chrono::sys_days{sinceEpoch}};
 }
 
 }  // namespace orvane

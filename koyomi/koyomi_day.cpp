@@ -1,9 +1,5 @@
 #include "koyomi/koyomi_day.h"
 
-#include <cstdio>
-
-#include "koyomi/koyomi_arguments.h"
-#include "engine/calendar_arithmetic.h"
 #include "engine/leap_month.h"
 #include "engine/lunisolar_quarter.h"
 #include "runtime/conversions.h"
@@ -66,26 +62,8 @@ void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month
     }
 }
 
-std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day) { return SolarTermOnDay(MomentOf(day.date)); }
-
 std::string OldMonthText(const KoyomiDay& day) {
     return (day.leapMonth ? "閏" : "") + std::to_string(day.old.oldMonth);
-}
-
-LocalMinute LocalMinuteOf(double moment) {
-    const double wholeDay = Floor(moment);
-    const int minutes = static_cast<int>(Floor((moment - wholeDay) * 1440));
-    // std::chrono counts days from 1970-01-01.
-    const double unixEpoch = MomentOf(std::chrono::year{1970} / 1 / 1);
-    const std::chrono::sys_days day{std::chrono::days{static_cast<int>(wholeDay - unixEpoch)}};
-    return {std::chrono::year_month_day{day}, minutes / 60, minutes % 60};
-}
-
-std::string LocalMinuteText(double moment) {
-    const LocalMinute local = LocalMinuteOf(moment);
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:%02d", local.hour, local.minute);
-    return IsoDateText(local.date) + " " + time;
 }
 
 }  // namespace orvane

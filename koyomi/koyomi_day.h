@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/lunisolar_date.h"
-#include "engine/solar_terms.h"
 
 namespace orvane {
 
@@ -26,22 +25,7 @@ KoyomiDay KoyomiDayOf(std::chrono::year_month_day date);
 void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
                       const std::function<void(const KoyomiDay&)>& each);
 
-// The solar term that falls on the day, if any; asked only by the outputs that show it, as each
-// costs a search.
-std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day);
-
 // The lunisolar month as the outputs show it: "5", or "閏5" in a leap month.
 std::string OldMonthText(const KoyomiDay& day);
-
-// The local civil day and the time of day, to the minute not above it, of a moment.
-struct LocalMinute {
-    std::chrono::year_month_day date;
-    int hour = 0;
-    int minute = 0;
-};
-LocalMinute LocalMinuteOf(double moment);
-
-// "2027-06-21 23:10".
-std::string LocalMinuteText(double moment);
 
 }  // namespace orvane

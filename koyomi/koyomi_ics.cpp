@@ -6,6 +6,7 @@
 
 #include <libical/ical.h>
 
+#include "koyomi/koyomi_almanac.h"
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
 

@@ -13,7 +13,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "koyomi/koyomi_day.h"
+#include "koyomi/koyomi_almanac.h"
 #include "koyomi/koyomi_today_mark.h"
 #include "runtime/icu_text.h"
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "koyomi/koyomi_almanac.h"
 #include "koyomi/koyomi_arguments.h"
 #include "koyomi/koyomi_today_mark.h"
 #include "runtime/date_value.h"
@@ -75,7 +76,7 @@ std::string TsvLine(const KoyomiDay& day) {
 
 std::string TermLines(int year) {
     std::string lines;
-    for (const SolarTerm& term : SolarTermsOfYear(year)) {
+    for (const SolarTerm& term : SolarTermsOf(year)) {
         lines += LocalMinuteText(term.moment) + " " + std::string(SolarTermName(term.longitude)) + "\n";
     }
     return lines;

@@ -1,9 +1,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
+#include "engine/apparent_sun.h"
 #include "engine/calendar_arithmetic.h"
+#include "engine/delta_t.h"
 #include "engine/solar_terms.h"
 
 namespace orvane {
@@ -25,46 +29,109 @@ void ExpectMinute(const SolarTerm& term, const LocalTime& t) {
         << t.year << "-" << t.month << "-" << t.day;
 }
 
-// The short sun series puts the terms a few minutes before the published almanac moments
-// (Japan Standard Time, to the minute): 4 to 12 minutes in these years. The table pins this
-// program's moments and checks them against the almanac's where they are known.
-TEST(SolarTerms, MomentsPinnedAndNearTheAlmanac) {
+// The equinoxes and solstices of 2023 to 2025 as almanacs publish them (Japan Standard Time,
+// rounded to the minute), and terms of other years pinned to the second of this program's moment.
+TEST(SolarTerms, MomentsOfTheApparentSun) {
     struct Case {
         int longitude;
-        LocalTime program;
-        LocalTime almanac;  // year 0 where not checked
+        LocalTime published;
     };
     const Case cases[] = {
-        {0, {2023, 3, 21, 6, 12}, {2023, 3, 21, 6, 24}},
-        {90, {2023, 6, 21, 23, 47}, {2023, 6, 21, 23, 58}},
-        {180, {2023, 9, 23, 15, 39}, {2023, 9, 23, 15, 50}},
-        {270, {2023, 12, 22, 12, 18}, {2023, 12, 22, 12, 27}},
-        {0, {2024, 3, 20, 11, 56}, {2024, 3, 20, 12, 6}},
-        {90, {2024, 6, 21, 5, 42}, {2024, 6, 21, 5, 51}},
-        {180, {2024, 9, 22, 21, 36}, {2024, 9, 22, 21, 44}},
-        {270, {2024, 12, 21, 18, 14}, {2024, 12, 21, 18, 21}},
-        {0, {2025, 3, 20, 17, 55}, {2025, 3, 20, 18, 1}},
-        {90, {2025, 6, 21, 11, 35}, {2025, 6, 21, 11, 42}},
-        {180, {2025, 9, 23, 3, 15}, {2025, 9, 23, 3, 19}},
-        // Before midnight here, after it in the almanac: the day differs.
-        {270, {2025, 12, 21, 23, 58}, {2025, 12, 22, 0, 3}},
-        {0, {2027, 3, 21, 5, 23}, {0, 0, 0, 0, 0}},
-        {90, {2027, 6, 21, 23, 10}, {0, 0, 0, 0, 0}},
-        {270, {2027, 12, 22, 11, 41}, {0, 0, 0, 0, 0}},
-        {285, {2027, 1, 5, 23, 8}, {0, 0, 0, 0, 0}},  // 小寒, near perihelion
-        {315, {1900, 2, 4, 14, 51}, {0, 0, 0, 0, 0}},
-        {45, {2300, 5, 6, 3, 45}, {0, 0, 0, 0, 0}},
+        {0, {2023, 3, 21, 6, 24}},   {90, {2023, 6, 21, 23, 58}},  {180, {2023, 9, 23, 15, 50}},
+        {270, {2023, 12, 22, 12, 27}}, {0, {2024, 3, 20, 12, 6}},   {90, {2024, 6, 21, 5, 51}},
+        {180, {2024, 9, 22, 21, 44}}, {270, {2024, 12, 21, 18, 21}}, {0, {2025, 3, 20, 18, 1}},
+        {90, {2025, 6, 21, 11, 42}},  {180, {2025, 9, 23, 3, 19}},  {270, {2025, 12, 22, 0, 3}},
     };
     for (const Case& c : cases) {
-        // Searched from a moment ten days on, well clear of the crossing.
-        const SolarTerm term = SolarTermAtOrBefore(MomentOf(c.program) + 10);
-        EXPECT_EQ(term.longitude, c.longitude) << c.program.year;
-        ExpectMinute(term, c.program);
-        if (c.almanac.year != 0) {
-            const double minutesEarly = (MomentOf(c.almanac) - term.moment) * 1440;
-            EXPECT_GT(minutesEarly, 0) << c.program.year << " " << c.longitude;
-            EXPECT_LT(minutesEarly, 15) << c.program.year << " " << c.longitude;
+        const SolarTerm term = SolarTermAtOrBefore(MomentOf(c.published) + 10);
+        EXPECT_EQ(term.longitude, c.longitude) << c.published.year;
+        EXPECT_NEAR(term.moment, MomentOf(c.published), 30.5 / 86400) << c.published.year << " " << c.longitude;
+    }
+}
+
+TEST(SolarTerms, OnTheirTrueDaysNearMidnight) {
+    struct Case {
+        int longitude;
+        LocalTime day;
+        double seconds;  // after the day's midnight
+    };
+    const Case cases[] = {
+        {285, {2023, 1, 6, 0, 0}, 290.7},     // 小寒 00:04:50, the series had it on the 5th
+        {270, {2025, 12, 22, 0, 0}, 185.1},   // 冬至 00:03:05, the series had it on the 21st
+        {240, {2118, 11, 22, 0, 0}, 86397.5}, // 小雪 2.5 s before midnight
+        {210, {2192, 10, 23, 0, 0}, 1.7},     // 霜降 1.7 s after midnight
+    };
+    for (const Case& c : cases) {
+        const double day = MomentOf(c.day);
+        const std::optional<SolarTerm> term = SolarTermOnDay(day);
+        ASSERT_TRUE(term.has_value()) << c.day.year;
+        EXPECT_EQ(term->longitude, c.longitude) << c.day.year;
+        EXPECT_NEAR((term->moment - day) * 86400, c.seconds, 0.1) << c.day.year;
+        EXPECT_FALSE(SolarTermOnDay(day - 1).has_value()) << c.day.year;
+        EXPECT_FALSE(SolarTermOnDay(day + 1).has_value()) << c.day.year;
+    }
+}
+
+// Another road to the Sun's apparent longitude: ERFA's matrix to the mean ecliptic of date, then
+// the nutation in longitude (the ecliptic does not nutate).
+double ViaMeanEcliptic(double tt) {
+    double heliocentric[2][3];
+    double barycentric[2][3];
+    eraEpv00(ERFA_DJ00, tt - ERFA_DJ00, heliocentric, barycentric);
+    double sun[3];
+    eraSxp(-1, heliocentric[0], sun);
+    const double lightTime = eraPm(sun) * ERFA_AULT / ERFA_DAYSEC;
+    for (int i = 0; i < 3; ++i) {
+        sun[i] -= lightTime * (barycentric[1][i] - heliocentric[1][i]);
+    }
+    double direction[3];
+    eraSxp(1 / eraPm(sun), sun, direction);
+    double velocity[3];
+    eraSxp(ERFA_AULT / ERFA_DAYSEC, barycentric[1], velocity);
+    double apparent[3];
+    eraAb(direction, velocity, eraPm(sun), std::sqrt(1 - eraPm(velocity) * eraPm(velocity)), apparent);
+    double toEcliptic[3][3];
+    eraEcm06(ERFA_DJ00, tt - ERFA_DJ00, toEcliptic);
+    double ecliptic[3];
+    eraRxp(toEcliptic, apparent, ecliptic);
+    double dpsi = 0;
+    double deps = 0;
+    eraNut06a(ERFA_DJ00, tt - ERFA_DJ00, &dpsi, &deps);
+    return eraAnp(std::atan2(ecliptic[1], ecliptic[0]) + dpsi) * ERFA_DR2D;
+}
+
+// At every term of these years the Sun stands on its multiple of 15 degrees by both roads, to
+// 0.004 arcseconds (a tenth of a second of time).
+TEST(SolarTerms, TheSunStandsOnTheTermsLongitude) {
+    for (int year : {1700, 1850, 2000, 2024, 2150, 2300}) {
+        for (const SolarTerm& term : SolarTermsOfYear(year)) {
+            const double ut = term.moment + 0.125;
+            const double tt = ut + DeltaTSeconds(ut) / 86400;
+            EXPECT_NEAR(std::remainder(ApparentSunLongitude(tt) - term.longitude, 360), 0, 1e-6) << year;
+            EXPECT_NEAR(std::remainder(ViaMeanEcliptic(tt) - term.longitude, 360), 0, 1e-6) << year;
         }
+    }
+}
+
+// ΔT: the observed value from the leap seconds where there are any, the polynomials elsewhere,
+// without a jump where one piece gives way to the next.
+TEST(DeltaT, ObservedAndPolynomial) {
+    struct Case {
+        LocalTime day;
+        double seconds;
+    };
+    const Case cases[] = {
+        {{1700, 1, 1, 0, 0}, 8.83},  {{1900, 1, 1, 0, 0}, -2.79}, {{1950, 1, 1, 0, 0}, 29.07},
+        {{1999, 12, 31, 0, 0}, 64.184},  // 32.184 s + 32 leap seconds (observed: 63.8 s)
+        {{2025, 6, 1, 0, 0}, 69.184}, {{2150, 1, 1, 0, 0}, 328.48}, {{2300, 1, 1, 0, 0}, 717.28},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(DeltaTSeconds(MomentOf(c.day)), c.seconds, 0.05) << c.day.year;
+    }
+    for (int year = 1700; year <= 2300; ++year) {
+        const double day = JulianDay(static_cast<std::int16_t>(year), 1, 1, 0, 0, 0);
+        // A leap second, or a polynomial's end, moves ΔT by at most a second in a day.
+        EXPECT_LT(std::fabs(DeltaTSeconds(day + 0.5) - DeltaTSeconds(day - 0.5)), 1.01) << year;
     }
 }
 
@@ -81,7 +148,7 @@ TEST(SolarTerms, NamesFromTheVernalEquinox) {
 }
 
 TEST(SolarTerms, TermOnItsLocalDayOnly) {
-    const double solstice = JulianDay(2025, 12, 21, 0, 0, 0);  // 冬至 at 23:58 local
+    const double solstice = JulianDay(2025, 12, 22, 0, 0, 0);  // 冬至 at 00:03 local
     const std::optional<SolarTerm> term = SolarTermOnDay(solstice);
     ASSERT_TRUE(term.has_value());
     EXPECT_EQ(term->longitude, 270);
@@ -92,11 +159,12 @@ TEST(SolarTerms, TermOnItsLocalDayOnly) {
     EXPECT_EQ(SolarTermOnDay(JulianDay(2027, 6, 21, 0, 0, 0))->longitude, 90);
 }
 
-// Every year of the computed range: 24 terms from 小寒 to 冬至 on days of the year, in order of
-// longitude, each 14 to 17 days after the one before, across the turn of the year too.
+// Years across the computed range: 24 terms from 小寒 to 冬至 on days of the year, in order of
+// longitude, each 14 to 17 days after the one before, across the turn of the year too; each found
+// again, to the last bit, from any moment up to the next term. (The outputs check every year.)
 TEST(SolarTerms, TwentyFourAYearInOrder) {
-    double before = SolarTermsOfYear(1699).back().moment;
-    for (int year = 1700; year <= 2300; ++year) {
+    for (int year = 1700; year <= 2300; year += 50) {
+        double before = SolarTermsOfYear(year - 1).back().moment;
         const std::vector<SolarTerm> terms = SolarTermsOfYear(year);
         ASSERT_EQ(terms.size(), 24u) << year;
         const double first = JulianDay(static_cast<std::int16_t>(year), 1, 1, 0, 0, 0);
@@ -107,9 +175,9 @@ TEST(SolarTerms, TwentyFourAYearInOrder) {
             EXPECT_EQ(terms[i].longitude, static_cast<int>((285 + 15 * i) % 360)) << year << " " << i;
             EXPECT_GE(terms[i].moment - before, 14) << year << " " << i;
             EXPECT_LE(terms[i].moment - before, 17) << year << " " << i;
-            // Found again from just after it, and as the term of its day.
-            EXPECT_NEAR(SolarTermAtOrBefore(terms[i].moment + 0.01).moment, terms[i].moment, 1e-5);
-            EXPECT_EQ(SolarTermOnDay(std::floor(terms[i].moment))->longitude, terms[i].longitude);
+            EXPECT_EQ(SolarTermAtOrBefore(terms[i].moment).moment, terms[i].moment) << year << " " << i;
+            EXPECT_EQ(SolarTermAtOrBefore(terms[i].moment + 14).moment, terms[i].moment) << year << " " << i;
+            EXPECT_EQ(NextSolarTerm(SolarTermAtOrBefore(before)).moment, terms[i].moment) << year << " " << i;
             before = terms[i].moment;
         }
     }

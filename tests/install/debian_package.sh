@@ -25,7 +25,7 @@ same_list_or_fail "packaged files" "$work/expected" "$work/packaged"
 
 [ "$(dpkg-deb --field "$deb" Package)" = orvane ] || fail "package name is not orvane"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 libical3 libqt6svg6 fonts-ipafont-gothic; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 libical3 liberfa1 libqt6svg6 fonts-ipafont-gothic; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
