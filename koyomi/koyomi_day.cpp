@@ -1,5 +1,6 @@
 #include "koyomi/koyomi_day.h"
 
+#include "engine/calendar_arithmetic.h"
 #include "engine/leap_month.h"
 #include "engine/lunisolar_quarter.h"
 #include "runtime/conversions.h"
