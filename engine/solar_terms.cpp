@@ -22,9 +22,12 @@ constexpr double kTropicalYearDays = 365.24219;
 constexpr double kMeanTermDays = kTropicalYearDays / 24;
 constexpr double kMeanDegreesPerDay = 360 / kTropicalYearDays;
 
-// The search stops once its step is under a millisecond; it takes four or five evaluations of the
-// Sun. The bound only stops input that never converges (NaN).
-constexpr double kStopStep = 1e-8;
+// The secant method's error shrinks with the product of its last two: once a step is under a
+// minute and a half and the one before it under two and a half hours, the next error is below a
+// millisecond, so that step is taken without evaluating the Sun once more. From a start within two
+// days of the term that is three evaluations. The bound only stops input that never converges (NaN).
+constexpr double kLastStep = 1e-3;
+constexpr double kStepBeforeLast = 0.1;
 constexpr int kPassLimit = 20;
 
 constexpr double kSecondsPerDay = 86400;
@@ -52,17 +55,19 @@ double DegreesPast(double tt, double longitude) {
 // nearly linear over days, so it converges in a few steps.
 double TtOfLongitude(double longitude, double tt) {
     double past = DegreesPast(tt, longitude);
-    double next = tt - past / kMeanDegreesPerDay;
+    double step = past / kMeanDegreesPerDay;
+    double next = tt - step;
     for (int pass = 0; pass < kPassLimit; ++pass) {
         const double nextPast = DegreesPast(next, longitude);
         if (nextPast == past) {
             break;
         }
-        const double step = nextPast * (next - tt) / (nextPast - past);
+        const double stepBefore = step;
+        step = nextPast * (next - tt) / (nextPast - past);
         tt = next;
         past = nextPast;
         next -= step;
-        if (std::fabs(step) < kStopStep) {
+        if (std::fabs(step) < kLastStep && std::fabs(stepBefore) < kStepBeforeLast) {
             break;
         }
     }
@@ -113,15 +118,13 @@ std::optional<SolarTerm> SolarTermOnDay(double day) {
 }
 
 std::vector<SolarTerm> SolarTermsOfYear(int year) {
-    const double first = JulianDay(static_cast<std::int16_t>(year), 1, 1, 0, 0, 0);
-    const double next = JulianDay(static_cast<std::int16_t>(year + 1), 1, 1, 0, 0, 0);
+    // 小寒 falls on 4 to 7 January and 冬至 on 20 to 23 December, so the year holds the 24 terms
+    // from the one numbered nearest 6 January.
+    const double january6 = JulianDay(static_cast<std::int16_t>(year), 1, 6, 0, 0, 0);
+    const long first = std::lround((TtOfMoment(january6) - kNumberedFrom) / kMeanTermDays);
     std::vector<SolarTerm> terms;
-    SolarTerm term = SolarTermAtOrBefore(first);
-    if (term.moment < first) {
-        term = NextSolarTerm(term);
-    }
-    for (; term.moment < next; term = NextSolarTerm(term)) {
-        terms.push_back(term);
+    for (long number = first; number < first + 24; ++number) {
+        terms.push_back(TermOfNumber(number));
     }
     return terms;
 }
