@@ -7,6 +7,7 @@ work=$(mktemp -d)
 # Started here, stopped last first so that no client outlives its server: a pid, or -PGID for a
 # process group (a leader with whatever it starts).
 session_started=()
+session_users=()
 
 track_pid() { session_started+=("$1"); }
 track_group() { session_started+=("-$1"); }
@@ -30,12 +31,27 @@ session_cleanup() {
       wait "$started" 2>/dev/null || true
     fi
   done
+  for started in "${session_users[@]}"; do userdel --force "$started" 2>/dev/null || true; done
   # Root may own a folder a test made read-only; give the write bits back before removing it all.
   chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
 trap session_cleanup EXIT
 trap 'exit 1' INT TERM HUP
+
+# A test that adds users of its own runs only as root (as CI does), and skips otherwise.
+skip_unless_root() {
+  [ "$(id -u)" -eq 0 ] || { echo "skipped: adding the test's users needs root"; exit 77; }
+}
+
+# Adds a user with a home of its own (mode 700), removed again at the end.
+add_test_user() { # name home
+  useradd --no-create-home --home-dir "$2" --shell /usr/sbin/nologin --user-group "$1"
+  session_users+=("$1")
+  mkdir -p "$2"
+  chown "$1:$1" "$2"
+  chmod 700 "$2"
+}
 
 fail() {
   local log

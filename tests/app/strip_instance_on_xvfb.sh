@@ -8,39 +8,23 @@
 # is answered whole.
 # Usage: strip_instance_on_xvfb.sh PATH/TO/orvane
 set -euo pipefail  # before anything else: a missing harness must stop the script
-if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: adding the test's users needs root"
-  exit 77
-fi
 source "$(dirname "$0")/../xvfb_session.sh"
+skip_unless_root
 program=$1
-
-added_users=()
-remove_users() {
-  local name
-  for name in "${added_users[@]}"; do userdel --force "$name" 2>/dev/null || true; done
-}
 # A stopped strip would take no SIGTERM; it goes on first.
-trap 'kill -CONT "${strip_pid:-}" 2>/dev/null || true; [ -z "${old_name:-}" ] || rm -rf "$old_name" "$old_name.lock"; session_cleanup; remove_users' EXIT
+trap 'kill -CONT "${strip_pid:-}" 2>/dev/null || true; [ -z "${old_name:-}" ] || rm -rf "$old_name" "$old_name.lock"; session_cleanup' EXIT
 
 chmod 755 "$work"
 mkdir -m 755 "$work/bin"
 cp "$program" "$work/bin/orvane"  # a folder the strip's user cannot write: settings go to the user
 
-add_user() { # name home
-  useradd --no-create-home --home-dir "$2" --shell /usr/sbin/nologin --user-group "$1"
-  added_users+=("$1")
-  mkdir -p "$2"
-  chown "$1:$1" "$2"
-  chmod 700 "$2"
-}
 # The strip's user has a home whose guard folder lies past the 108 bytes of a socket address.
 long=$work/$(printf 'h%.0s' $(seq 100))
 mkdir -m 755 "$long"
 user=ovs$$
 attacker=ova$$
-add_user "$user" "$long/$user"
-add_user "$attacker" "$work/$attacker"
+add_test_user "$user" "$long/$user"
+add_test_user "$attacker" "$work/$attacker"
 home=$long/$user
 as() { # user command...
   local name=$1
