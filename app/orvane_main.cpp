@@ -11,20 +11,18 @@
 #include <vector>
 
 #include "app/application_start.h"
+#include "app/session_platform.h"
 #include "app/strip_arguments.h"
 #include "app/strip_instance.h"
-#include "platform/cpu_load.h"
 #include "platform/qt_window_system.h"
-#include "platform/system_status.h"
+#include "probes/cpu_load.h"
 #include "probes/memory_probe.h"
 #include "runtime/clock.h"
 #include "runtime/display_locale.h"
 #include "runtime/random.h"
 #include "settings/file_replace.h"
 #include "settings/settings_location.h"
-#include "settings/settings_values.h"
-#include "strip/session_platform.h"
-#include "strip/strip_window.h"
+#include "strip/strip.h"
 
 int main(int argc, char** argv) {
     // Before the application object, so that --help needs no display.
@@ -68,20 +66,13 @@ int main(int argc, char** argv) {
     orvane::QtWindowSystem windowSystem;
     orvane::CpuLoad cpu;
     orvane::MeminfoProbe memory;
-    orvane::SystemStatus system(memory, clock);
-    orvane::SettingsValues settings;
-    const orvane::StripServices services = {clock,
-                                            random,
-                                            windowSystem,
-                                            cpu,
-                                            system,
-                                            settings,
-                                            settingsFiles,
-                                            orvane::DisplayLocale::FromEnvironment()};
+    const orvane::StripServices services = {
+        clock, random, windowSystem, cpu, memory, settingsFiles, orvane::DisplayLocale::FromEnvironment()};
 
-    orvane::StripWindow strip(services);
+    orvane::Strip strip(services);
     strip.Load();
-    strip.show();
-    QObject::connect(&instance, &orvane::StripInstance::FrontWanted, &strip, &orvane::StripWindow::BringToFront);
+    strip.Window().show();
+    QObject::connect(&instance, &orvane::StripInstance::FrontWanted, &strip.Window(),
+                     &orvane::StripWindow::BringToFront);
     return QApplication::exec();
 }

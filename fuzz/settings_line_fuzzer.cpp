@@ -9,21 +9,24 @@
 #include <string_view>
 
 #include "settings/settings_line.h"
-#include "tests/settings/fake_strip.h"
+#include "strip/strip_state.h"
 
 namespace {
 
 struct Run {
-    orvane::testing::FakeStrip strip;
-    orvane::SettingsValues values;
+    orvane::StripState state;
     std::string line;  // what shut-down writes
 
     explicit Run(std::string_view head, bool whole) {
-        values.gShadow = 1;
-        if (const auto fields = orvane::SplitFields(head, whole)) orvane::ApplyFields(*fields, values, strip);
-        line = orvane::SettingsLine(strip.Snapshot(), values);
+        if (const auto fields = orvane::SplitFields(head, whole)) orvane::Apply(*fields, state);
+        line = orvane::SettingsLine(state);
     }
 };
+
+// What a start reads shows the same and saves the same.
+bool SameState(const orvane::StripState& a, const orvane::StripState& b) {
+    return orvane::SettingsLine(a) == orvane::SettingsLine(b) && a.shownColour == b.shownColour && a.width == b.width;
+}
 
 }  // namespace
 
@@ -37,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int restart = 0; restart < 3; ++restart) {
         const Run next(line, true);
         if (next.line == line) {
-            if (Run(next.line, true).strip.log != next.strip.log) std::abort();
+            if (!SameState(Run(next.line, true).state, next.state)) std::abort();
             return 0;
         }
         line = next.line;

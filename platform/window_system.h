@@ -36,9 +36,4 @@ public:
     virtual void SetOnAllWorkspaces(QWindow* window) = 0;
 };
 
-// The translucency routines of the strip. True when the alpha took effect.
-bool SetWindowAlpha(WindowSystem& system, QWindow* window, std::uint8_t alpha);
-// Makes the window fully opaque and no longer translucent. True when that took effect.
-bool ClearWindowAlpha(WindowSystem& system, QWindow* window);
-
 }  // namespace orvane

@@ -36,15 +36,18 @@ fuzz_toolchain_works() {
   return $works
 }
 if fuzz_toolchain_works; then
-  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
-  cmake --build build-fuzz -j "$jobs"
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVANE_FUZZ=ON -DBUILD_TESTING=OFF
+  fuzzers=()
+  for seeds in fuzz/corpus/*/; do fuzzers+=("$(basename "$seeds")"); done
+  cmake --build build-fuzz -j "$jobs" --target "${fuzzers[@]}"
   seconds=${FUZZ_SECONDS:-30}
   pids=()
   targets=()
   for seeds in fuzz/corpus/*/; do
     target=$(basename "$seeds")
     mkdir -p "build-fuzz/corpus/$target" build-fuzz/crashes
-    "build-fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=1 \
+    "build-fuzz/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/crashes/$target-" "build-fuzz/corpus/$target" "$seeds" \
       >"build-fuzz/$target.log" 2>&1 &
     pids+=($!)

@@ -96,17 +96,18 @@ void ShowMessageBox(QWidget* parent, const DialogMessage& message) {
     box.exec();
 }
 
-SettingsDialog::SettingsDialog(SettingsValues& values, SettingsTarget& strip, QWidget* parent,
-                               MessageShower showMessage)
+SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::function<void()> miniSizeTaken,
+                               QWidget* parent, MessageShower showMessage)
     : QDialog(parent, kDialogFlags),
-      values_(values),
-      strip_(strip),
+      options_(options),
+      miniSizeTaken_(std::move(miniSizeTaken)),
       showMessage_(std::move(showMessage)) {
     setObjectName(QStringLiteral("frm_Custom"));
     setWindowTitle(QStringLiteral("カスタム設定"));
     setFixedSize(TwipsToPixels(3090), TwipsToPixels(1800));
     KeepFromMinimising(this);
-    move(TwipsToPixels(values_.gStripLeft + 2000.0), TwipsToPixels(values_.gStripTop * 0.8));
+    // 2000 twips right of the strip's left edge, at 0.8 of its top.
+    move(TwipsToPixels(PixelsToTwips(stripPlace.x()) + 2000.0), TwipsToPixels(PixelsToTwips(stripPlace.y()) * 0.8));
 
     auto* shape1 = Place(new QFrame(this), "Shape1", TwipsRect(90, 30, 2925, 525));
     shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -117,42 +118,42 @@ SettingsDialog::SettingsDialog(SettingsValues& values, SettingsTarget& strip, QW
     auto* label1 = Place(new QLabel(QStringLiteral("透明化設定：0～255"), this), "Label1", TwipsRect(120, 60, 2895, 225));
     auto* label2 = Place(new QLabel(QStringLiteral("0：透明化取消　1（薄）～255（濃）"), this), "Label2",
                          TwipsRect(120, 300, 2895, 225));
-    txtToumei = Place(new QLineEdit(this), "txtToumei", TwipsRect(150, 660, 915, 285));
-    cmdAction = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", TwipsRect(2070, 660, 915, 285));
-    chk_Shadow = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", TwipsRect(150, 1080, 1335, 300));
-    chkHarf = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", TwipsRect(1590, 1080, 1425, 285));
-    chk_DispTop = Place(new OptionCheckBox(QStringLiteral("常に手前に表示する"), this), "chk_DispTop",
+    alphaText_ = Place(new QLineEdit(this), "txtToumei", TwipsRect(150, 660, 915, 285));
+    setButton_ = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", TwipsRect(2070, 660, 915, 285));
+    shadowsBox_ = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", TwipsRect(150, 1080, 1335, 300));
+    miniSizeBox_ = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", TwipsRect(1590, 1080, 1425, 285));
+    topMostBox_ = Place(new OptionCheckBox(QStringLiteral("常に手前に表示する"), this), "chk_DispTop",
                         TwipsRect(150, 1440, 2865, 300));
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, txtToumei}) widget->setFont(GothicFont(9.75));
+    for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, alphaText_}) widget->setFont(GothicFont(9.75));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtToumei->setMaxLength(3);
+    alphaText_->setMaxLength(3);
     // No default button: Enter presses 設定 only while it has the focus (keyPressEvent).
-    cmdAction->setAutoDefault(false);
+    setButton_->setAutoDefault(false);
 
-    setTabOrder(txtToumei, chk_Shadow);
-    setTabOrder(chk_Shadow, chkHarf);
-    setTabOrder(chkHarf, cmdAction);
-    setTabOrder(cmdAction, label1);
+    setTabOrder(alphaText_, shadowsBox_);
+    setTabOrder(shadowsBox_, miniSizeBox_);
+    setTabOrder(miniSizeBox_, setButton_);
+    setTabOrder(setButton_, label1);
     setTabOrder(label1, label2);
-    setTabOrder(label2, chk_DispTop);
+    setTabOrder(label2, topMostBox_);
 
-    txtToumei->setText(QString::fromStdString(NumText(values_.gAlpha)));
-    chk_Shadow->setCheckState(ShownState(values_.gShadow, true));
-    chkHarf->setCheckState(ShownState(values_.gMiniSize, false));
-    chk_DispTop->setCheckState(ShownState(values_.gTopMost, false));
-    txtToumei->setFocus();
+    alphaText_->setText(QString::fromStdString(NumText(options_.alpha)));
+    shadowsBox_->setCheckState(ShownState(options_.shadows, true));
+    miniSizeBox_->setCheckState(ShownState(options_.miniSize, false));
+    topMostBox_->setCheckState(ShownState(options_.topMost, false));
+    alphaText_->setFocus();
 
-    connect(cmdAction, &QPushButton::clicked, this, [this] { cmdAction_Click(); });
+    connect(setButton_, &QPushButton::clicked, this, [this] { TakeInput(); });
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (focusWidget() == txtToumei) {
-            cmdAction->setFocus(Qt::OtherFocusReason);
-        } else if (focusWidget() == cmdAction) {
-            cmdAction->click();
+        if (focusWidget() == alphaText_) {
+            setButton_->setFocus(Qt::OtherFocusReason);
+        } else if (focusWidget() == setButton_) {
+            setButton_->click();
         }
         return;
     }
@@ -164,8 +165,8 @@ void SettingsDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void SettingsDialog::cmdAction_Click() {
-    const std::string text = txtToumei->text().toStdString();
+void SettingsDialog::TakeInput() {
+    const std::string text = alphaText_->text().toStdString();
     if (!IsWholeNumberText(text)) {
         showMessage_(this, kOddInputMessage);
         return;
@@ -175,15 +176,15 @@ void SettingsDialog::cmdAction_Click() {
         showMessage_(this, Above255Message());
         return;
     }
-    values_.gShadow = CheckValue(chk_Shadow) != 0 ? 1 : 0;
-    values_.gMiniSize = CheckValue(chkHarf) == 1 ? 1 : 0;
-    strip_.ApplyMiniSize(values_.gMiniSize);
-    values_.gTopMost = CheckValue(chk_DispTop) != 0 ? 1 : 0;
+    options_.shadows = CheckValue(shadowsBox_) != 0 ? 1 : 0;
+    options_.miniSize = CheckValue(miniSizeBox_) == 1 ? 1 : 0;
+    miniSizeTaken_();
+    options_.topMost = CheckValue(topMostBox_) != 0 ? 1 : 0;
     if (alpha >= 1 && alpha <= 59) {
         showMessage_(this, kBelow60Message);
         return;
     }
-    values_.gAlpha = static_cast<std::int16_t>(alpha);
+    options_.alpha = static_cast<std::int16_t>(alpha);
     accept();
 }
 

@@ -5,10 +5,10 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 
-#include "settings/settings_target.h"
-#include "settings/settings_values.h"
+#include "strip/strip_state.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -29,28 +29,29 @@ using MessageShower = std::function<void(QWidget* parent, const DialogMessage& m
 // Shows the message in a modal QMessageBox with an OK button.
 void ShowMessageBox(QWidget* parent, const DialogMessage& message);
 
-// Fills itself from the settings values when made; the 設定 button validates the transparency value,
-// stores the options and applies the mini size to the strip at once, and closes the dialog when the
-// value is accepted. Esc closes it as its close box does. Show it with exec().
+// Fills itself from the options when made and stands right of and above the strip's place (pixels);
+// the 設定 button validates the transparency value, stores the options, tells the strip at once that
+// the mini size may have changed, and closes the dialog when the value is accepted. Esc closes it as
+// its close box does. Show it with exec().
 class SettingsDialog : public QDialog {
 public:
-    SettingsDialog(SettingsValues& values, SettingsTarget& strip, QWidget* parent = nullptr,
-                   MessageShower showMessage = ShowMessageBox);
+    SettingsDialog(StripOptions& options, QPoint stripPlace, std::function<void()> miniSizeTaken,
+                   QWidget* parent = nullptr, MessageShower showMessage = ShowMessageBox);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void cmdAction_Click();
+    void TakeInput();
 
-    SettingsValues& values_;
-    SettingsTarget& strip_;
+    StripOptions& options_;
+    std::function<void()> miniSizeTaken_;
     MessageShower showMessage_;
-    QLineEdit* txtToumei;
-    QPushButton* cmdAction;
-    QCheckBox* chk_Shadow;
-    QCheckBox* chkHarf;
-    QCheckBox* chk_DispTop;
+    QLineEdit* alphaText_;
+    QPushButton* setButton_;
+    QCheckBox* shadowsBox_;
+    QCheckBox* miniSizeBox_;
+    QCheckBox* topMostBox_;
 };
 
 }  // namespace orvane

@@ -59,26 +59,25 @@ bool SaveTo(const QString& path, const std::string& line, FileCalls& calls) {
 
 }  // namespace
 
-LoadResult LoadSettings(const QString& path, SettingsValues& values, SettingsTarget& strip) {
+LoadResult LoadSettings(const QString& path, StripState& state) {
     const std::optional<FileHead> head = ReadFileHead(path);
-    if (!head) return LoadResult::NoFile;
+    if (!head) return LoadResult::kNoFile;
     const std::optional<SettingsFields> fields = SplitFields(head->bytes, head->whole);
-    if (!fields) return LoadResult::TooFewFields;
-    return ApplyFields(*fields, values, strip);
+    if (!fields) return LoadResult::kTooFewFields;
+    return Apply(*fields, state);
 }
 
-bool SaveSettings(const SettingsFiles& files, const SettingsSnapshot& strip, const SettingsValues& values,
-                  FileCalls& calls) {
-    const std::string line = SettingsLine(strip, values);
+bool SaveSettings(const SettingsFiles& files, const StripState& state, FileCalls& calls) {
+    const std::string line = SettingsLine(state);
     if (SaveTo(files.save, line, calls)) return true;
     // The per-user folder is made only when the line goes there.
     return !files.fallback.isEmpty() && QDir().mkpath(QFileInfo(files.fallback).absolutePath()) &&
            SaveTo(files.fallback, line, calls);
 }
 
-bool SaveSettings(const SettingsFiles& files, const SettingsSnapshot& strip, const SettingsValues& values) {
+bool SaveSettings(const SettingsFiles& files, const StripState& state) {
     FileCalls system;
-    return SaveSettings(files, strip, values, system);
+    return SaveSettings(files, state, system);
 }
 
 }  // namespace orvane

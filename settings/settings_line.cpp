@@ -5,6 +5,7 @@
 #include "runtime/colour.h"
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
+#include "runtime/twips.h"
 
 namespace orvane {
 
@@ -37,50 +38,48 @@ std::optional<SettingsFields> SplitFields(std::string_view head, bool whole) {
     return fields;
 }
 
-LoadResult ApplyFields(const SettingsFields& field, SettingsValues& values, SettingsTarget& strip) {
+LoadResult Apply(const SettingsFields& field, StripState& state) {
     try {
-        const LooseValue red = LooseValue::Text(field[0]);
-        const LooseValue green = LooseValue::Text(field[1]);
-        strip.SetColorR(red);
-        strip.SetColorG(green);
-        const std::int16_t blue = ToInt16(field[2]);
-        strip.SetColorB(blue);
-        strip.PaintPicture(Rgb(ToInt16(red), ToInt16(green), blue));
-        strip.SetInfoMode(ToInt16(field[3]));
-        strip.SetStripTop(ToSingle(field[4]));
-        strip.SetStripLeft(ToSingle(field[5]));
-        strip.SetCpuMode(ToInt16(field[6]));
+        state.background.red = LooseValue::Text(field[0]);
+        state.background.green = LooseValue::Text(field[1]);
+        state.background.blue = ToInt16(field[2]);
+        state.shownColour = BackgroundColour(state.background);
+        state.infoMode = ToInt16(field[3]);
+        state.place.top = TwipsToPixels(ToSingle(field[4]));
+        state.place.left = TwipsToPixels(ToSingle(field[5]));
+        state.cpuMode = ToInt16(field[6]);
         if (const std::int16_t alpha = ToInt16(field[7]); alpha != 0) {
-            // gAlpha keeps even an alpha the window refuses (outside 0..255, a ConversionError).
-            values.gAlpha = alpha;
-            strip.ApplyAlpha(alpha);
+            // The state keeps even an alpha the window cannot take; it stays opaque then.
+            state.options.alpha = alpha;
+            if (alpha < 0 || alpha > 255) return LoadResult::kBadField;
         }
-        values.gShadow = ToInt16(field[8]);
-        strip.ApplyShadows(values.gShadow);
-        values.gMiniSize = ToInt16(field[9]);
-        strip.ApplyMiniSize(values.gMiniSize);
-        values.gTopMost = ToInt16(field[10]);
-        strip.ApplyTopMost(values.gTopMost);
+        state.options.shadows = ToInt16(field[8]);
+        state.options.miniSize = ToInt16(field[9]);
+        state.width = WidthFor(state.options.miniSize);
+        state.options.topMost = ToInt16(field[10]);
     } catch (const ConversionError&) {
-        return LoadResult::BadField;
+        return LoadResult::kBadField;
     }
-    return LoadResult::Applied;
+    return LoadResult::kApplied;
 }
 
-std::string SettingsLine(const SettingsSnapshot& strip, const SettingsValues& values) {
+std::string SettingsLine(const StripState& state) {
     std::string line;
-    if (strip.shownColour == Rgb(0, 0, 0)) {
+    if (state.shownColour == Rgb(0, 0, 0)) {
         line = "0,0,0";
-    } else if (strip.shownColour == Rgb(128, 128, 255)) {
+    } else if (state.shownColour == Rgb(128, 128, 255)) {
         line = "128,128,255";
     } else {
-        const LooseValue red = strip.colorR.HoldsNumber() ? strip.colorR : LooseValue::Number(0);
-        const LooseValue green = strip.colorG.HoldsNumber() ? strip.colorG : LooseValue::Number(128);
-        line = red.AsText() + "," + green.AsText() + "," + NumText(strip.colorB);
+        const Background& background = state.background;
+        const LooseValue red = background.red.HoldsNumber() ? background.red : LooseValue::Number(0);
+        const LooseValue green = background.green.HoldsNumber() ? background.green : LooseValue::Number(128);
+        line = red.AsText() + "," + green.AsText() + "," + NumText(background.blue);
     }
+    const StripOptions& options = state.options;
     for (const std::string& value :
-         {NumText(strip.infoMode), NumText(strip.top), NumText(strip.left), NumText(strip.cpuMode),
-          NumText(values.gAlpha), NumText(values.gShadow), NumText(values.gMiniSize), NumText(values.gTopMost)}) {
+         {NumText(state.infoMode), NumText(PixelsToTwips(state.place.top)), NumText(PixelsToTwips(state.place.left)),
+          NumText(state.cpuMode), NumText(options.alpha), NumText(options.shadows), NumText(options.miniSize),
+          NumText(options.topMost)}) {
         line += "," + value;
     }
     return line + "\r\n";

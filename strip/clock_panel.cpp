@@ -1,11 +1,37 @@
 #include "strip/clock_panel.h"
 
 #include "runtime/colour.h"
+#include "runtime/conversions.h"
 #include "runtime/date_format.h"
 #include "runtime/date_value.h"
+#include "runtime/number_format.h"
+#include "strip/kaomoji.h"
 #include "strip/random_colour.h"
+#include "texts/calendar_texts.h"
 
 namespace orvane {
+
+ClockTick TickClockPanel(StripState& state, const Clock& clock, CpuLoad& cpu, RandomSource& random,
+                         const DisplayLocale& locale) {
+    ClockTick tick{{}, std::nullopt, 1000};
+    if (state.cpuMode != 0) {
+        tick.intervalMs = 250;
+        const std::int32_t percent = cpu.CpuLoadPercent();
+        tick.panel = {CpuUsageText(percent, locale), CpuBarEnd(percent)};
+    } else if (MinuteOf(TimeOfDay(clock)) == 0) {
+        // The hourly chime holds the whole first minute, with the same face and no re-roll.
+        tick.panel = {ChimeText(TimeOfDay(clock), FaceText(state.faceIndex), locale),
+                      SecondsBarEnd(SecondOf(TimeOfDay(clock)))};
+        return tick;
+    } else {
+        tick.panel.text = state.options.miniSize != 0 ? MiniClockLine(Now(clock), state.freeBytes, locale)
+                                                      : DateLineText(clock, locale);
+        tick.panel.barEnd = SecondsBarEnd(SecondOf(TimeOfDay(clock)));
+        if (SecondOf(TimeOfDay(clock)) == 0) tick.barColour = NewBarColour(random);
+    }
+    state.faceIndex = RerollFace(random);
+    return tick;
+}
 
 int MinuteOf(double timeOfDay) { return ToCivil(timeOfDay).minute; }
 
@@ -22,11 +48,17 @@ std::string DateLineText(const Clock& clock, const DisplayLocale& locale) {
 
 float SecondsBarEnd(int second) { return static_cast<float>(120 + second * (2760.0 / 62)); }
 
-std::int32_t NewBarColour(StripRecord& record, RandomSource& random) {
-    record.BarR = LooseValue::Number(RandomComponent(random));
-    record.BarG = LooseValue::Number(RandomComponent(random));
-    record.BarB = static_cast<std::int16_t>(RandomComponent(random));
-    return Rgb(ToInt16(record.BarR), ToInt16(record.BarG), record.BarB);
+std::int32_t NewBarColour(RandomSource& random) {
+    const double red = RandomComponent(random);
+    const double green = RandomComponent(random);
+    const double blue = RandomComponent(random);
+    return Rgb(ToInt16(red), ToInt16(green), ToInt16(blue));
 }
+
+std::string CpuUsageText(std::int32_t percent, const DisplayLocale& locale) {
+    return "CPU使用率  " + FormatNumber(percent, "000", locale) + "  %";
+}
+
+float CpuBarEnd(std::int32_t percent) { return static_cast<float>(percent * 30 + 120); }
 
 }  // namespace orvane

@@ -1,16 +1,33 @@
-// The clock panel's texts, its seconds bar and the minute-start bar colour.
+// The clock panel: the date and time, the hourly chime, the compact line of mini size or the
+// processor load, with the seconds bar (or the load bar) under it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "probes/cpu_load.h"
 #include "runtime/clock.h"
 #include "runtime/display_locale.h"
 #include "runtime/random.h"
-#include "strip/strip_record.h"
+#include "strip/strip_frame.h"
+#include "strip/strip_state.h"
 
 namespace orvane {
+
+struct ClockTick {
+    PanelFrame panel;
+    std::optional<std::int32_t> barColour;  // a minute start: both bars take this new colour
+    int intervalMs;                         // the clock's tick period from this tick on
+};
+
+// One tick. In CPU mode the load is read (then only) and shown at 250 ms; otherwise, at 1000 ms,
+// the chime holds the first minute of every hour, mini size shows the compact line with the free
+// memory state.freeBytes holds, and the date line shows the rest of the time. Every tick but the
+// chime's re-rolls the face; the clock is read afresh for each value.
+ClockTick TickClockPanel(StripState& state, const Clock& clock, CpuLoad& cpu, RandomSource& random,
+                         const DisplayLocale& locale);
 
 // The minute and the second of a time of day.
 int MinuteOf(double timeOfDay);
@@ -26,7 +43,12 @@ std::string DateLineText(const Clock& clock, const DisplayLocale& locale);
 // No length at second 0; about 2746.45 at second 59.
 float SecondsBarEnd(int second);
 
-// Draws BarR, BarG and BarB, in that order, and gives the packed colour of both bars.
-std::int32_t NewBarColour(StripRecord& record, RandomSource& random);
+// Draws red, green and blue, in that order, each 1 to 255, and packs them.
+std::int32_t NewBarColour(RandomSource& random);
+
+// "CPU使用率  007  %" for a reading of 7.
+std::string CpuUsageText(std::int32_t percent, const DisplayLocale& locale);
+// The right end of the clock bar, in twips, in CPU mode: no length at 0 %, 3120 at 100 %.
+float CpuBarEnd(std::int32_t percent);
 
 }  // namespace orvane

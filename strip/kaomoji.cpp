@@ -4,9 +4,7 @@
 
 namespace orvane {
 
-void FillKaomoji(std::array<std::string, 31>& kaomoji) {
-    for (std::size_t i = 0; i < kKaomojiTable.size(); ++i) kaomoji[i + 1] = kKaomojiTable[i];
-}
+std::string_view FaceText(std::int16_t index) { return index == 0 ? std::string_view() : kKaomojiTable.at(index - 1); }
 
 std::int16_t FirstFacePick(RandomSource& random) {
     random.Reseed();

@@ -13,8 +13,8 @@ namespace orvane {
 // Entries 1 to 30 of the face table, in index order (kKaomojiTable[0] is entry 1).
 extern const std::array<std::string_view, 30> kKaomojiTable;
 
-// Fills entries 1 to 30; entry 0 stays empty.
-void FillKaomoji(std::array<std::string, 31>& kaomoji);
+// The face of entry `index`: entries 1 to 30 of the table, and the empty text for entry 0.
+std::string_view FaceText(std::int16_t index);
 
 // The start-up pick: 1 to 29, where a draw of 0 counts as 1.
 std::int16_t FirstFacePick(RandomSource& random);

@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "runtime/colour.h"
-#include "runtime/twips.h"
+#include "strip/strip_frame.h"
 
 namespace orvane {
 namespace {
-
-std::int32_t Packed(DesignColour colour) { return Rgb(colour.red, colour.green, colour.blue); }
 
 // The lines over the labels: a see-through layer that mouse presses pass through.
 class FrontLines final : public QWidget {
@@ -39,12 +36,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(Packed(kP
     setObjectName("Picture1");
     // The box fills all it covers, so nothing under it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setGeometry(TwipsToPixels(kPictureBox.left), TwipsToPixels(kPictureBox.top), TwipsToPixels(kPictureBox.width),
-                TwipsToPixels(kPictureBox.height));
+    setGeometry(kPictureBox.left, kPictureBox.top, kPictureBox.width, kPictureBox.height);
     for (int i = 0; i < kLineCount; ++i) {
         const LineDesign& design = kLines[i];
-        lines_[i] = {static_cast<float>(design.x1), static_cast<float>(design.x2), static_cast<float>(design.y),
-                     Packed(design.colour)};
+        lines_[i] = {design.x1, design.x2, design.y, Packed(design.colour)};
     }
     frontLines_ = new FrontLines(this);
 }
@@ -64,7 +59,7 @@ void PictureBox::SetLineColour(LineId id, std::int32_t colour) {
     if (line.visible) LayerOf(id)->update(Pixels(line));
 }
 
-void PictureBox::SetLineX2(LineId id, float x2) {
+void PictureBox::SetLineX2(LineId id, int x2) {
     StripLine& line = lines_[static_cast<int>(id)];
     const QRect before = Pixels(line);
     line.x2 = x2;
@@ -86,9 +81,7 @@ QWidget* PictureBox::LayerOf(LineId id) {
 // A line covers the pixels from its left end up to, not including, its right end, so a line whose
 // ends meet has no length.
 QRect PictureBox::Pixels(const StripLine& line) {
-    const int a = TwipsToPixels(line.x1);
-    const int b = TwipsToPixels(line.x2);
-    return QRect(std::min(a, b), TwipsToPixels(line.y), std::abs(b - a), 1);
+    return QRect(std::min(line.x1, line.x2), line.y, std::abs(line.x2 - line.x1), 1);
 }
 
 void PictureBox::PaintLines(QPainter& painter, bool overLabels) const {

@@ -11,8 +11,8 @@
 namespace orvane {
 
 struct StripLine {
-    float x1, x2, y;        // twips, in the box's own coordinates
-    std::int32_t colour;    // packed as Rgb packs it
+    int x1, x2, y;         // pixels, in the box's own coordinates
+    std::int32_t colour;   // packed as Rgb packs it
     bool visible = true;
 };
 
@@ -27,7 +27,7 @@ public:
 
     const StripLine& Line(LineId id) const { return lines_[static_cast<int>(id)]; }
     void SetLineColour(LineId id, std::int32_t colour);
-    void SetLineX2(LineId id, float x2);
+    void SetLineX2(LineId id, int x2);
     void SetLineVisible(LineId id, bool visible);
 
     // The layer that draws the lines lying over the box's child controls; whoever places the

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "platform/gothic_font.h"
-#include "runtime/twips.h"
 
 namespace orvane {
 namespace {
@@ -17,19 +16,18 @@ QFont ButtonFont() {
 
 }  // namespace
 
-StripButton::StripButton(const char* name, const TwipsBox& box, const QString& caption, const QString& toolTip,
+StripButton::StripButton(const char* name, const PixelBox& box, const QString& caption, const QString& toolTip,
                          QWidget* parent)
     : QPushButton(caption, parent) {
     setObjectName(name);
-    setGeometry(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
-                TwipsToPixels(box.height));
+    setGeometry(box.left, box.top, box.width, box.height);
     setFont(ButtonFont());
     setToolTip(toolTip);
     setAccessibleName(caption.isEmpty() ? toolTip : caption);
     setAccessibleDescription(toolTip);
 }
 
-void StripButton::SetLeftTwips(double left) { move(TwipsToPixels(left), y()); }
+void StripButton::SetLeft(int left) { move(left, y()); }
 
 // A classic raised button: light top and left edges, dark bottom and right, sunk while pressed.
 void StripButton::paintEvent(QPaintEvent*) {

@@ -12,11 +12,11 @@ class StripButton final : public QPushButton {
     Q_OBJECT
 
 public:
-    StripButton(const char* name, const TwipsBox& box, const QString& caption, const QString& toolTip,
+    StripButton(const char* name, const PixelBox& box, const QString& caption, const QString& toolTip,
                 QWidget* parent);
 
-    // Moves the button's left edge, in twips.
-    void SetLeftTwips(double left);
+    // Moves the button's left edge.
+    void SetLeft(int left);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,8 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "runtime/twips.h"
-
 namespace orvane {
 
 namespace {
@@ -25,8 +23,7 @@ QFont PanelFont() {
 
 StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(parent) {
     setObjectName(design.name);
-    setGeometry(TwipsToPixels(design.box.left), TwipsToPixels(design.box.top), TwipsToPixels(design.box.width),
-                TwipsToPixels(design.box.height));
+    setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
     setFont(PanelFont());
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

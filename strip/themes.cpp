@@ -24,47 +24,47 @@ std::int16_t AddToInt16(std::int16_t value, std::int32_t offset) {
 
 }  // namespace
 
-std::int32_t BackgroundColour(const StripRecord& record) {
-    return Rgb(ToInt16(record.ColorR), ToInt16(record.ColorG), record.ColorB);
-}
-
-std::int32_t LineColour(LineSet set, int line, const StripRecord& record) {
+std::int32_t LineColour(LineSet set, int line, const Background& background) {
     switch (set) {
-        case LineSet::Black:
+        case LineSet::kBlack:
             return Rgb(kBlack[line], kBlack[line], kBlack[line]);
-        case LineSet::LavenderAtStartUp:
+        case LineSet::kLavenderAtStartUp:
             return Rgb(kLavenderAtStartUp[line], kLavenderAtStartUp[line], 255);
-        case LineSet::LavenderInCycle:
+        case LineSet::kLavenderInCycle:
             return Rgb(kLavenderInCycle[line], kLavenderInCycle[line], 255);
-        case LineSet::Offset:
+        case LineSet::kOffset:
             break;
     }
     const std::int32_t offset = kOffsets[line];
-    return Rgb(ToInt16(record.ColorR.AsNumber() + offset), ToInt16(record.ColorG.AsNumber() + offset),
-               AddToInt16(record.ColorB, offset));
+    return Rgb(ToInt16(background.red.AsNumber() + offset), ToInt16(background.green.AsNumber() + offset),
+               AddToInt16(background.blue, offset));
 }
 
-LineSet StartUpLineSet(const StripRecord& record) {
-    const std::int32_t background = BackgroundColour(record);
-    if (background == Rgb(0, 0, 0)) return LineSet::Black;
-    if (background == Rgb(128, 128, 255)) return LineSet::LavenderAtStartUp;
-    return LineSet::Offset;
+void ColourLines(GradientColours& lines, LineSet set, const Background& background) {
+    for (int line = 0; line < kGradientLineCount; ++line) lines[line] = LineColour(set, line, background);
 }
 
-Theme NextTheme(StripRecord& record, RandomSource& random) {
-    if (record.ThemeClicks == 10) {
-        ++record.ThemeClicks;
-        return {Rgb(0, 0, 0), LineSet::Black};
+LineSet StartUpLineSet(const Background& background) {
+    const std::int32_t colour = BackgroundColour(background);
+    if (colour == Rgb(0, 0, 0)) return LineSet::kBlack;
+    if (colour == Rgb(128, 128, 255)) return LineSet::kLavenderAtStartUp;
+    return LineSet::kOffset;
+}
+
+Theme NextTheme(StripState& state, RandomSource& random) {
+    if (state.themeClicks == 10) {
+        ++state.themeClicks;
+        return {Rgb(0, 0, 0), LineSet::kBlack};
     }
-    if (record.ThemeClicks == 20) {
-        record.ThemeClicks = 0;
-        return {Rgb(128, 128, 255), LineSet::LavenderInCycle};
+    if (state.themeClicks == 20) {
+        state.themeClicks = 0;
+        return {Rgb(128, 128, 255), LineSet::kLavenderInCycle};
     }
-    record.ColorR = LooseValue::Number(RandomComponent(random));
-    record.ColorG = LooseValue::Number(RandomComponent(random));
-    record.ColorB = static_cast<std::int16_t>(RandomComponent(random));
-    ++record.ThemeClicks;
-    return {BackgroundColour(record), LineSet::Offset};
+    state.background.red = LooseValue::Number(RandomComponent(random));
+    state.background.green = LooseValue::Number(RandomComponent(random));
+    state.background.blue = static_cast<std::int16_t>(RandomComponent(random));
+    ++state.themeClicks;
+    return {BackgroundColour(state.background), LineSet::kOffset};
 }
 
 }  // namespace orvane

@@ -16,14 +16,14 @@ namespace {
 TEST(WindowAlphaTest, TheRoutinesSetAndClearTheOpacity) {
     testing::FakeWindowSystem windows;
     QWindow window;
-    EXPECT_TRUE(SetWindowAlpha(windows, &window, 200));
+    EXPECT_TRUE(windows.SetOpacity(&window, 200));
     EXPECT_EQ(windows.opacity[&window], 200);
-    EXPECT_TRUE(SetWindowAlpha(windows, &window, 255));  // translucent, yet fully opaque
-    EXPECT_TRUE(ClearWindowAlpha(windows, &window));
+    EXPECT_TRUE(windows.SetOpacity(&window, 255));  // translucent, yet fully opaque
+    EXPECT_TRUE(windows.ClearOpacity(&window));
     EXPECT_FALSE(windows.IsTranslucent(&window));
     EXPECT_EQ(windows.log, (std::vector<std::string>{"SetOpacity 200", "SetOpacity 255", "ClearOpacity"}));
-    EXPECT_FALSE(SetWindowAlpha(windows, nullptr, 200));
-    EXPECT_FALSE(ClearWindowAlpha(windows, nullptr));
+    EXPECT_FALSE(windows.SetOpacity(nullptr, 200));
+    EXPECT_FALSE(windows.ClearOpacity(nullptr));
 }
 
 // A window that asks to be moved on every press, as the strip does.

@@ -6,18 +6,14 @@
 #include <vector>
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "fake_strip.h"
-#include "settings/settings_flow.h"
 
 namespace orvane::testing {
 namespace {
@@ -31,15 +27,17 @@ const DialogMessage kBelow60{QStringLiteral("数値を60以下にすると見え
 
 class SettingsDialogTest : public ::testing::Test {
 protected:
-    FakeStrip strip_;
-    SettingsValues values_;
+    StripOptions options_{0, 0, 0, 0};  // the options off
+    QPoint place_;     // the strip's, in pixels
+    std::string log_;  // the mini sizes the strip was told to take at once
     std::vector<DialogMessage> messages_;
     std::unique_ptr<SettingsDialog> dialog_;
 
-    // Loads the dialog from the current values and shows it, as the settings flow does.
+    // Loads the dialog from the current options and shows it, as the strip's settings button does.
     SettingsDialog& Open() {
-        dialog_ = std::make_unique<SettingsDialog>(values_, strip_, nullptr,
-                                                   [this](QWidget*, const DialogMessage& m) { messages_.push_back(m); });
+        dialog_ = std::make_unique<SettingsDialog>(
+            options_, place_, [this] { log_ += (log_.empty() ? "mini=" : " mini=") + std::to_string(options_.miniSize); },
+            nullptr, [this](QWidget*, const DialogMessage& m) { messages_.push_back(m); });
         dialog_->show();
         dialog_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
@@ -108,11 +106,9 @@ TEST_F(SettingsDialogTest, LabelsAndTextBoxUseTheGothicFontAt9_75Points) {
 }
 
 TEST_F(SettingsDialogTest, StandsRightOfAndAboveTheStrip) {
-    values_.gStripLeft = 3015;
-    values_.gStripTop = 4725;
-    EXPECT_EQ(Open().pos(), QPoint(334, 252));  // (3015 + 2000) / 15, 4725 x 0.8 / 15
-    values_.gStripLeft = -3000;
-    values_.gStripTop = -150;
+    place_ = {201, 315};
+    EXPECT_EQ(Open().pos(), QPoint(334, 252));  // (3015 + 2000) / 15, 4725 x 0.8 / 15 in twips
+    place_ = {-200, -10};
     EXPECT_EQ(Open().pos(), QPoint(-67, -8));
 }
 
@@ -149,7 +145,7 @@ TEST_F(SettingsDialogTest, LoadFillsTheControlsFromTheValues) {
         {60, -1, 3, -1, "60", Qt::Checked, Qt::Unchecked, Qt::Unchecked},
     };
     for (const Case& c : cases) {
-        values_ = {c.alpha, c.shadow, c.mini, c.topMost, 0, 0};
+        options_ = {c.alpha, c.shadow, c.mini, c.topMost};
         Open();
         EXPECT_EQ(Text()->text().toStdString(), c.text);
         EXPECT_EQ(Box("chk_Shadow")->checkState(), c.shadowBox) << c.shadow;
@@ -161,7 +157,7 @@ TEST_F(SettingsDialogTest, LoadFillsTheControlsFromTheValues) {
 struct PressCase {
     const char* input;
     const DialogMessage* message;  // nullptr: accepted, dialog closed
-    std::int16_t alpha;            // gAlpha afterwards (180 before)
+    std::int16_t alpha;            // the alpha afterwards (180 before)
     bool optionsTaken;             // shadows, mini size and top-most stored (and mini size applied)
 };
 
@@ -169,10 +165,10 @@ void PrintTo(const PressCase& c, std::ostream* os) { *os << '"' << c.input << '"
 
 class SettingsDialogPress : public SettingsDialogTest, public ::testing::WithParamInterface<PressCase> {};
 
-// All three boxes ticked, gAlpha 180 and the options off before the press.
+// All three boxes ticked, an alpha of 180 and the options off before the press.
 TEST_P(SettingsDialogPress, ValidatesTheTransparencyValue) {
     const PressCase& c = GetParam();
-    values_.gAlpha = 180;
+    options_.alpha = 180;
     Open();
     for (const char* name : {"chk_Shadow", "chkHarf", "chk_DispTop"}) Box(name)->setCheckState(Qt::Checked);
     Press(QString::fromUtf8(c.input));
@@ -189,12 +185,12 @@ TEST_P(SettingsDialogPress, ValidatesTheTransparencyValue) {
         EXPECT_FALSE(dialog_->isVisible());
         EXPECT_EQ(dialog_->result(), QDialog::Accepted);
     }
-    EXPECT_EQ(values_.gAlpha, c.alpha);
+    EXPECT_EQ(options_.alpha, c.alpha);
     const std::int16_t option = c.optionsTaken ? 1 : 0;
-    EXPECT_EQ(values_.gShadow, option);
-    EXPECT_EQ(values_.gMiniSize, option);
-    EXPECT_EQ(values_.gTopMost, option);
-    EXPECT_EQ(strip_.log, c.optionsTaken ? "mini=1" : "");
+    EXPECT_EQ(options_.shadows, option);
+    EXPECT_EQ(options_.miniSize, option);
+    EXPECT_EQ(options_.topMost, option);
+    EXPECT_EQ(log_, c.optionsTaken ? "mini=1" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SettingsDialogPress,
@@ -210,17 +206,17 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SettingsDialogPress,
                                            PressCase{"+5", &kOddInput, 180, false}));
 
 TEST_F(SettingsDialogTest, GrayedBoxesCountAsTheStripReadsThem) {
-    values_ = {200, 2, 2, 2, 0, 0};
+    options_ = {200, 2, 2, 2};
     Open();
     Press(QStringLiteral("200"));
-    EXPECT_EQ(values_.gShadow, 1);
-    EXPECT_EQ(values_.gMiniSize, 0);
-    EXPECT_EQ(values_.gTopMost, 1);
-    EXPECT_EQ(strip_.log, "mini=0");
+    EXPECT_EQ(options_.shadows, 1);
+    EXPECT_EQ(options_.miniSize, 0);
+    EXPECT_EQ(options_.topMost, 1);
+    EXPECT_EQ(log_, "mini=0");
 }
 
 TEST_F(SettingsDialogTest, AClickNeverGraysABox) {
-    values_.gShadow = 2;
+    options_.shadows = 2;
     Open();
     QCheckBox* box = Box("chk_Shadow");
     std::vector<Qt::CheckState> states;
@@ -248,86 +244,6 @@ TEST_F(SettingsDialogTest, EnterInTheTextBoxMovesTheFocusWithoutPressing) {
     QTest::keyClick(Box("chk_Shadow"), Qt::Key_Enter);
     EXPECT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(dialog_->isVisible());
-}
-
-// The whole settings flow with the real dialog: "30" with mini size ticked is refused with the
-// message, the strip is already in mini size; the close box then still re-applies alpha, shadows and
-// the ticked top-most, and the strip was out of the top-most band while the dialog was open.
-TEST_F(SettingsDialogTest, ClosingWithTheCloseBoxAfterARefusalKeepsWhatTheButtonTookOver) {
-    values_ = {0, 1, 0, 1, 3015, 4725};
-    strip_.onShowDialog = [this] {
-        SettingsDialog dialog(values_, strip_, nullptr, [this](QWidget*, const DialogMessage& m) { messages_.push_back(m); });
-        QTimer::singleShot(0, &dialog, [&] {
-            dialog.findChild<QCheckBox*>(QStringLiteral("chkHarf"))->setCheckState(Qt::Checked);
-            dialog.findChild<QLineEdit*>(QStringLiteral("txtToumei"))->setText(QStringLiteral("30"));
-            dialog.findChild<QPushButton*>(QStringLiteral("cmdAction"))->click();
-            dialog.close();
-        });
-        dialog.exec();
-    };
-    RunSettingsFlow(values_, strip_);
-
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, kBelow60.text);
-    EXPECT_EQ(strip_.log, "topmost=0 dialog mini=1 opaque shadows=1 topmost=1");
-    EXPECT_EQ(values_.gMiniSize, 1);
-    EXPECT_EQ(values_.gAlpha, 0);
-}
-
-// Counts the close events a widget gets.
-class CloseCounter : public QObject {
-public:
-    int closes = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) ++closes;
-        return false;
-    }
-};
-
-// Esc ends the dialog exactly as its close box does: through a close event, rejected, nothing taken
-// from the controls (an unpressed "30" and a ticked mini size), and the flow re-applying the values.
-TEST_F(SettingsDialogTest, EscClosesTheDialogAsItsCloseBoxDoes) {
-    struct Way {
-        const char* name;
-        void (*close)(SettingsDialog& dialog);
-    };
-    const Way ways[] = {
-        {"close box",
-         [](SettingsDialog& dialog) {
-             // What the window manager's close box sends.
-             QCloseEvent event;
-             QApplication::sendEvent(dialog.windowHandle(), &event);
-         }},
-        {"Esc", [](SettingsDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape); }},
-    };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        values_ = {180, 1, 0, 1, 3015, 4725};
-        strip_ = FakeStrip();
-        CloseCounter counter;
-        int result = -1;
-        strip_.onShowDialog = [&] {
-            SettingsDialog dialog(values_, strip_, nullptr,
-                                  [this](QWidget*, const DialogMessage& m) { messages_.push_back(m); });
-            dialog.installEventFilter(&counter);
-            QTimer::singleShot(0, &dialog, [&] {
-                dialog.findChild<QCheckBox*>(QStringLiteral("chkHarf"))->setCheckState(Qt::Checked);
-                dialog.findChild<QLineEdit*>(QStringLiteral("txtToumei"))->setText(QStringLiteral("30"));
-                way.close(dialog);
-            });
-            result = dialog.exec();
-        };
-        RunSettingsFlow(values_, strip_);
-
-        EXPECT_EQ(counter.closes, 1);
-        EXPECT_EQ(result, QDialog::Rejected);
-        EXPECT_TRUE(messages_.empty());
-        EXPECT_EQ(strip_.log, "topmost=0 dialog alpha=180 shadows=1 topmost=1");
-        EXPECT_EQ(values_.gAlpha, 180);
-        EXPECT_EQ(values_.gMiniSize, 0);
-    }
 }
 
 }  // namespace

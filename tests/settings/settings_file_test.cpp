@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_strip.h"
+#include "describe_state.h"
 #include "runtime/colour.h"
 #include "runtime/conversions.h"
 #include "temp_folder.h"
@@ -23,22 +23,18 @@ namespace {
 
 using namespace std::string_literals;
 
-// Start-up as the strip runs it: the shadow and top-most defaults, then the file.
+// Start-up as the strip runs it: the file read into the state the strip starts with.
 struct StartUp {
-    FakeStrip strip;
-    SettingsValues values;
+    StripState state;
     LoadResult result;
 
-    explicit StartUp(const QString& path) {
-        values.gShadow = 1;
-        values.gTopMost = 0;
-        result = LoadSettings(path, values, strip);
-    }
+    explicit StartUp(const QString& path) : result(LoadSettings(path, state)) {}
+    std::string Read() const { return Describe(state); }
 };
 
 const char* const kExampleLine = "37,200,91,3,4725,3015,0,200,1,0,0\r\n";
 const char* const kExampleLog =
-    "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0";
+    "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal";
 // Written by a run that applied nothing: the colour fall-backs and the strip's start values.
 const char* const kNothingAppliedLine = "0,128,0,0,4725,3015,0,0,1,0,0\r\n";
 
@@ -46,7 +42,7 @@ struct SettingsFileCase {
     const char* name;
     std::optional<std::string> file;  // nullopt: no file
     LoadResult result;
-    const char* log;   // what start-up did to the strip, in order
+    const char* read;  // the state start-up read
     const char* line;  // what shut-down writes
     qint64 zeroTail = 0;  // bytes of NULs appended (sparse, so a huge file costs nothing)
 };
@@ -58,75 +54,76 @@ std::string Repeated(const std::string& part, int times) {
 }
 
 const std::vector<SettingsFileCase> kCases = {
-    {"Example", kExampleLine, LoadResult::Applied, kExampleLog, kExampleLine},
-    {"NoFile", std::nullopt, LoadResult::NoFile, "", kNothingAppliedLine},
-    {"EmptyFile", "", LoadResult::TooFewFields, "", kNothingAppliedLine},
-    {"TenFields", "37,200,91,3,4725,3015,0,200,1,0\r\n", LoadResult::TooFewFields, "", kNothingAppliedLine},
-    {"FieldsOverSeveralLinesWithMixedLineEnds", "\r\n37,200,91\r\n3,4725\n\n3015,0,200\r1,0,0", LoadResult::Applied,
+    {"Example", kExampleLine, LoadResult::kApplied, kExampleLog, kExampleLine},
+    {"NoFile", std::nullopt, LoadResult::kNoFile, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine},
+    {"EmptyFile", "", LoadResult::kTooFewFields, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine},
+    {"TenFields", "37,200,91,3,4725,3015,0,200,1,0\r\n", LoadResult::kTooFewFields, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine},
+    {"FieldsOverSeveralLinesWithMixedLineEnds", "\r\n37,200,91\r\n3,4725\n\n3015,0,200\r1,0,0", LoadResult::kApplied,
      kExampleLog, kExampleLine},
-    {"ExtraFieldsIgnored", "37,200,91,3,4725,3015,0,200,1,0,0,99,abc\r\nx,y\r\n", LoadResult::Applied, kExampleLog,
+    {"ExtraFieldsIgnored", "37,200,91,3,4725,3015,0,200,1,0,0,99,abc\r\nx,y\r\n", LoadResult::kApplied, kExampleLog,
      kExampleLine},
-    {"TenThousandFields", Repeated("1,", 10000), LoadResult::Applied,
-     "R=1 G=1 B=1 paint=1,1,1 info=1 top=1 left=1 cpu=1 alpha=1 shadows=1 mini=1 topmost=1",
-     "1,1,1,1,1,1,1,1,1,1,1\r\n"},
+    {"TenThousandFields", Repeated("1,", 10000), LoadResult::kApplied,
+     "R=1 G=1 B=1 paint=1,1,1 info=1 top=0 left=0 cpu=1 alpha=1 shadows=1 mini=1 topmost=1 width=mini",
+     "1,1,1,1,0,0,1,1,1,1,1\r\n"},  // a twip is no whole pixel
     // Editors that save UTF-8 may put a byte-order mark before the line; anywhere else it is no number.
-    {"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF" + std::string(kExampleLine), LoadResult::Applied, kExampleLog,
+    {"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF" + std::string(kExampleLine), LoadResult::kApplied, kExampleLog,
      kExampleLine},
-    {"ByteOrderMarkInsideTheLine", "37,200,\xEF\xBB\xBF" "91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField,
-     "R=37 G=200", "37,200,0,0,4725,3015,0,0,1,0,0\r\n"},
-    {"RedNotANumberFallsBackToZero", "abc,200,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::BadField,
-     "R=abc G=200 B=91", "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"EmptyGreenFallsBackTo128", "37,,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::BadField, "R=37 G= B=91",
-     "37,128,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"InvalidUtf8Red", "\xff\xfe,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField, "R=\xff\xfe G=200 B=91",
-     "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"Red300ShowsAs255AndIsWrittenBack", "300,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
-     "R=300 G=200 B=91 paint=255,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
-     "300,200,91,3,4725,3015,0,200,1,0,0\r\n"},
-    {"RedMinus5FailsAndIsWrittenBack", "-5,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField,
-     "R=-5 G=200 B=91", "-5,200,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"BlueNotANumber", "37,200,x,3,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField, "R=37 G=200",
+    {"ByteOrderMarkInsideTheLine", "37,200,\xEF\xBB\xBF" "91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
+     "R=37 G=200 B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
      "37,200,0,0,4725,3015,0,0,1,0,0\r\n"},
-    {"InfoModeNulByte", "37,200,91,3\0,4725,3015,0,200,1,0,0\r\n"s, LoadResult::BadField,
-     "R=37 G=200 B=91 paint=37,200,91", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"InfoModeOutsideInt16", "37,200,91,40000,4725,3015,0,200,1,0,0\r\n", LoadResult::BadField,
-     "R=37 G=200 B=91 paint=37,200,91", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"CpuModeNotANumber", "37,200,91,3,4725,3015,z,200,0,1,1\r\n", LoadResult::BadField,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015", "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
-    {"Alpha300KeptButNotApplied", "37,200,91,3,4725,3015,0,300,0,1,1\r\n", LoadResult::BadField,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0", "37,200,91,3,4725,3015,0,300,1,0,0\r\n"},
-    {"Alpha0CallsNothing", "37,200,91,3,4725,3015,0,0,1,0,0\r\n", LoadResult::Applied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 shadows=1 mini=0 topmost=0",
+    {"RedNotANumberFallsBackToZero", "abc,200,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::kBadField,
+     "R=abc G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"EmptyGreenFallsBackTo128", "37,,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::kBadField, "R=37 G= B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "37,128,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"InvalidUtf8Red", "\xff\xfe,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField, "R=\xff\xfe G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"Red300ShowsAs255AndIsWrittenBack", "300,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
+     "R=300 G=200 B=91 paint=255,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "300,200,91,3,4725,3015,0,200,1,0,0\r\n"},
+    {"RedMinus5FailsAndIsWrittenBack", "-5,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
+     "R=-5 G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "-5,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"BlueNotANumber", "37,200,x,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField, "R=37 G=200 B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "37,200,0,0,4725,3015,0,0,1,0,0\r\n"},
+    {"InfoModeNulByte", "37,200,91,3\0,4725,3015,0,200,1,0,0\r\n"s, LoadResult::kBadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"InfoModeOutsideInt16", "37,200,91,40000,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"CpuModeNotANumber", "37,200,91,3,4725,3015,z,200,0,1,1\r\n", LoadResult::kBadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
+    {"Alpha300KeptButNotApplied", "37,200,91,3,4725,3015,0,300,0,1,1\r\n", LoadResult::kBadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=300 shadows=1 mini=0 topmost=0 width=design", "37,200,91,3,4725,3015,0,300,1,0,0\r\n"},
+    {"Alpha0CallsNothing", "37,200,91,3,4725,3015,0,0,1,0,0\r\n", LoadResult::kApplied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=normal",
      "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
-    {"MiniSize2", "37,200,91,3,4725,3015,0,200,1,2,0\r\n", LoadResult::Applied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=2 topmost=0",
+    {"MiniSize2", "37,200,91,3,4725,3015,0,200,1,2,0\r\n", LoadResult::kApplied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=2 topmost=0 width=normal",
      "37,200,91,3,4725,3015,0,200,1,2,0\r\n"},
-    {"ShadowsMinus1", "37,200,91,3,4725,3015,0,200,-1,0,0\r\n", LoadResult::Applied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=-1 mini=0 topmost=0",
+    {"ShadowsMinus1", "37,200,91,3,4725,3015,0,200,-1,0,0\r\n", LoadResult::kApplied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=-1 mini=0 topmost=0 width=normal",
      "37,200,91,3,4725,3015,0,200,-1,0,0\r\n"},
-    {"TopMost2", "37,200,91,3,4725,3015,0,200,1,0,2\r\n", LoadResult::Applied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=2",
+    {"TopMost2", "37,200,91,3,4725,3015,0,200,1,0,2\r\n", LoadResult::kApplied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=2 width=normal",
      "37,200,91,3,4725,3015,0,200,1,0,2\r\n"},
-    {"NegativeAndFractionalPlaces", "37,200,91,3,-150,-3000.5,0,200,1,0,0\r\n", LoadResult::Applied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=-150 left=-3000.5 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
-     "37,200,91,3,-150,-3000.5,0,200,1,0,0\r\n"},
-    {"InfoMode9", "37,200,91,9,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
-     "R=37 G=200 B=91 paint=37,200,91 info=9 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+    {"NegativeAndFractionalPlaces", "37,200,91,3,-150,-3000.5,0,200,1,0,0\r\n", LoadResult::kApplied,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=-150 left=-3000 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "37,200,91,3,-150,-3000,0,200,1,0,0\r\n"},  // the strip stands on whole pixels
+    {"InfoMode9", "37,200,91,9,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
+     "R=37 G=200 B=91 paint=37,200,91 info=9 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
      "37,200,91,9,4725,3015,0,200,1,0,0\r\n"},
-    {"Black", "0,0,0,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
-     "R=0 G=0 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+    {"Black", "0,0,0,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
+     "R=0 G=0 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
      "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
-    {"FieldsThatShowBlackAreWrittenAsBlack", "0.4,0.2,0,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
-     "R=0.4 G=0.2 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+    {"FieldsThatShowBlackAreWrittenAsBlack", "0.4,0.2,0,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
+     "R=0.4 G=0.2 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
      "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
-    {"Lavender", "128,128,255,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
-     "R=128 G=128 B=255 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+    {"Lavender", "128,128,255,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
+     "R=128 G=128 B=255 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
      "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
-    {"FieldsThatShowLavenderAreWrittenAsLavender", "128,128,300,3,4725,3015,0,200,1,0,0\r\n", LoadResult::Applied,
-     "R=128 G=128 B=300 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0",
+    {"FieldsThatShowLavenderAreWrittenAsLavender", "128,128,300,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
+     "R=128 G=128 B=300 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
      "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
-    {"HundredMegabyteLine", "37,200,", LoadResult::TooFewFields, "", kNothingAppliedLine, 100 << 20},
-    {"HundredMegabytesAfterElevenFields", "37,200,91,3,4725,3015,0,200,1,0,0,", LoadResult::Applied, kExampleLog,
+    {"HundredMegabyteLine", "37,200,", LoadResult::kTooFewFields, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine, 100 << 20},
+    {"HundredMegabytesAfterElevenFields", "37,200,91,3,4725,3015,0,200,1,0,0,", LoadResult::kApplied, kExampleLog,
      kExampleLine, 100 << 20},
 };
 
@@ -149,31 +146,17 @@ TEST_P(SettingsFileTable, StartUpAppliesInFileOrderAndShutDownWritesTheLine) {
 
     StartUp first(path_);
     EXPECT_EQ(first.result, c.result);
-    EXPECT_EQ(first.strip.log, c.log);
-    SaveSettings(SettingsFiles{path_, path_}, first.strip.Snapshot(), first.values);
+    EXPECT_EQ(first.Read(), c.read);
+    SaveSettings(SettingsFiles{path_, path_}, first.state);
     EXPECT_EQ(ReadFile(path_), c.line);
 
     StartUp second(path_);
-    SaveSettings(SettingsFiles{path_, path_}, second.strip.Snapshot(), second.values);
+    SaveSettings(SettingsFiles{path_, path_}, second.state);
     EXPECT_EQ(ReadFile(path_), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsFileTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A target whose ApplyAlpha rejects the value ends loading there, like a conversion of the file's own.
-TEST(LoadSettings, AConversionErrorFromTheStripEndsLoadingWhereItHappens) {
-    struct RejectingAlpha : FakeStrip {
-        void ApplyAlpha(std::int16_t) override { throw ConversionError("ToByte: out of range"); }
-    };
-    TempFolder folder;
-    WriteFile(folder.Path("c_style.ini"), kExampleLine);
-    RejectingAlpha strip;
-    SettingsValues values;
-    EXPECT_EQ(LoadSettings(folder.Path("c_style.ini"), values, strip), LoadResult::BadField);
-    EXPECT_EQ(strip.log, "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0");
-    EXPECT_EQ(values.gAlpha, 200);
-}
 
 // The colour part follows what Picture1 shows, not the three colour fields.
 TEST(SaveSettings, ColourPartFollowsTheShownColour) {
@@ -189,13 +172,9 @@ TEST(SaveSettings, ColourPartFollowsTheShownColour) {
         WriteFile(path, kExampleLine);
         StartUp run(path);
         // A theme painted the background; only a random one also stores its components.
-        run.strip.shownColour = c.shown;
-        if (c.shown == Rgb(230, 20, 255)) {
-            run.strip.colorR = LooseValue::Number(230);
-            run.strip.colorG = LooseValue::Number(20);
-            run.strip.colorB = 255;
-        }
-        SaveSettings(SettingsFiles{path, path}, run.strip.Snapshot(), run.values);
+        run.state.shownColour = c.shown;
+        if (c.shown == Rgb(230, 20, 255)) run.state.background = {LooseValue::Number(230), LooseValue::Number(20), 255};
+        SaveSettings(SettingsFiles{path, path}, run.state);
         EXPECT_EQ(ReadFile(path), c.line);
     }
 }
@@ -209,10 +188,10 @@ protected:
 TEST_F(HostileSettingsFile, DirectoryInPlaceOfTheFileReadsAsNoFileAndIsNotReplaced) {
     ASSERT_TRUE(QDir().mkpath(path_));
     StartUp run(path_);
-    EXPECT_EQ(run.result, LoadResult::NoFile);
-    EXPECT_EQ(run.strip.log, "");
+    EXPECT_EQ(run.result, LoadResult::kNoFile);
+    EXPECT_EQ(run.Read(), StartUp(folder_.Path("none")).Read());
 
-    EXPECT_FALSE(SaveSettings(SettingsFiles{path_, path_}, run.strip.Snapshot(), run.values));
+    EXPECT_FALSE(SaveSettings(SettingsFiles{path_, path_}, run.state));
     EXPECT_TRUE(QFileInfo(path_).isDir());
     EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files), QStringList());
 }
@@ -223,7 +202,7 @@ TEST_F(HostileSettingsFile, PipeInPlaceOfTheFileReadsAsNoFileWithoutBlocking) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder_.Path("pipe")).constData(), 0644), 0);
     for (const QString& path : {folder_.Path("pipe"), path_}) {
         if (path == path_) ASSERT_TRUE(QFile::link(folder_.Path("pipe"), path_));
-        EXPECT_EQ(StartUp(path).result, LoadResult::NoFile) << path.toStdString();
+        EXPECT_EQ(StartUp(path).result, LoadResult::kNoFile) << path.toStdString();
     }
 }
 
@@ -233,7 +212,7 @@ TEST_F(HostileSettingsFile, UnreadableFileReadsAsNoFile) {
     const QString path = path_;
     EXPECT_UNPRIVILEGED([path] {
         const StartUp run(path);
-        return run.result == LoadResult::NoFile && run.strip.log.empty();
+        return run.result == LoadResult::kNoFile && run.Read() == Describe(StripState());
     });
 }
 
@@ -241,18 +220,16 @@ class AtomicSave : public ::testing::Test {
 protected:
     TempFolder folder_;
     QString path_ = folder_.Path("c_style.ini");
-    FakeStrip strip_;
-    SettingsValues values_;
+    StripState state_;
 };
 
 // In a child process: any file write past `limit` bytes fails with EFBIG, as on a full disk. The
 // child exits 0 when the save says it failed.
-[[noreturn]] void SaveUnderAFileSizeLimit(rlim_t limit, const QString& path, const SettingsSnapshot& snapshot,
-                                          const SettingsValues& values) {
+[[noreturn]] void SaveUnderAFileSizeLimit(rlim_t limit, const QString& path, const StripState& state) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(3);
-    std::_Exit(SaveSettings(SettingsFiles{path, path}, snapshot, values) ? 1 : 0);
+    std::_Exit(SaveSettings(SettingsFiles{path, path}, state) ? 1 : 0);
 }
 
 // A full disk cuts the write short at any length: the old file must survive whole, with no
@@ -260,10 +237,9 @@ protected:
 TEST_F(AtomicSave, AWriteCutShortLeavesTheOldFileWhole) {
     WriteFile(path_, kExampleLine);
     const QString path = path_;
-    const SettingsSnapshot snapshot = strip_.Snapshot();
-    const SettingsValues values = values_;
+    const StripState state = state_;
     for (const rlim_t limit : {0, 8, 10}) {
-        EXPECT_EXIT(SaveUnderAFileSizeLimit(limit, path, snapshot, values), ::testing::ExitedWithCode(0), "") << limit;
+        EXPECT_EXIT(SaveUnderAFileSizeLimit(limit, path, state), ::testing::ExitedWithCode(0), "") << limit;
         EXPECT_EQ(ReadFile(path_), kExampleLine) << limit;
         EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"}) << limit;
     }
@@ -273,7 +249,7 @@ TEST_F(AtomicSave, AVanishedFolderWritesNothingAndSaysNothing) {
     const QString folder = folder_.MakeFolder("program", 0755);
     const QString path = QDir(folder).filePath("c_style.ini");
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    EXPECT_FALSE(SaveSettings(SettingsFiles{path, path}, strip_.Snapshot(), values_));
+    EXPECT_FALSE(SaveSettings(SettingsFiles{path, path}, state_));
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 

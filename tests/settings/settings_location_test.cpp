@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_strip.h"
 #include "settings/file_replace.h"
 #include "settings/settings_file.h"
 #include "temp_folder.h"
@@ -27,8 +26,8 @@ namespace orvane::testing {
 namespace {
 
 const char* const kOldLine = "37,200,91,3,4725,3015,0,200,1,0,0\r\n";
-// What a strip in info mode 4 and otherwise as FakeStrip starts writes: shorter than the old line, so
-// a write in place that left the old tail behind shows.
+// What NewState() writes: shorter than the old line, so a write in place that left the old tail
+// behind shows.
 const char* const kNewLine = "0,128,0,4,4725,3015,0,0,0,0,0\r\n";
 
 struct PlaceCase {
@@ -70,10 +69,17 @@ class SettingsLocation : public ::testing::TestWithParam<PlaceCase>, protected L
 
 // Reads what the file at `path` holds into a fresh strip: its info mode, or nothing.
 std::optional<std::int16_t> InfoModeRead(const QString& path) {
-    FakeStrip strip;
-    SettingsValues values;
-    if (LoadSettings(path, values, strip) != LoadResult::Applied) return std::nullopt;
-    return strip.infoMode;
+    StripState state;
+    if (LoadSettings(path, state) != LoadResult::kApplied) return std::nullopt;
+    return state.infoMode;
+}
+
+// A state in info mode 4 with the shadows off.
+StripState NewState() {
+    StripState state;
+    state.infoMode = 4;
+    state.options.shadows = 0;
+    return state;
 }
 
 // As a user without rights over the program folder: the first start reads the file beside the
@@ -93,9 +99,7 @@ TEST_P(SettingsLocation, WhatShutDownSavesTheNextStartUpReads) {
         if (first.save != expected) return Fail("saves to " + first.save.toStdString());
         if (first.load != (besideReadable ? besideProgram : expected)) return Fail("reads " + first.load.toStdString());
         if (besideReadable && InfoModeRead(first.load) != 3) return Fail("the first start read no old line");
-        FakeStrip strip;
-        strip.infoMode = 4;
-        if (!SaveSettings(first, strip.Snapshot(), SettingsValues{})) return Fail("not saved");
+        if (!SaveSettings(first, NewState())) return Fail("not saved");
         if (ReadFile(expected) != kNewLine) return Fail("saved " + ReadFile(expected));
 
         const SettingsFiles next = ChooseSettingsFiles(places);
@@ -127,9 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(3);
     RunUnprivileged([&] {
-        FakeStrip strip;
-        strip.infoMode = 4;
-        return !SaveSettings(ChooseSettingsFiles(places), strip.Snapshot(), SettingsValues{});
+        return !SaveSettings(ChooseSettingsFiles(places), NewState());
     });
 }
 
@@ -204,10 +206,8 @@ TEST_P(FailedSaveBesideTheProgram, GoesToThePerUserFileWhichTheNextStartReads) {
     ASSERT_EQ(first.save, besideProgram_);
     ASSERT_EQ(first.fallback, inUserFolder_);
 
-    FakeStrip strip;
-    strip.infoMode = 4;
     FirstSaveFails calls(GetParam());
-    EXPECT_TRUE(SaveSettings(first, strip.Snapshot(), SettingsValues{}, calls));
+    EXPECT_TRUE(SaveSettings(first, NewState(), calls));
     EXPECT_EQ(ReadFile(besideProgram_), kOldLine);
     EXPECT_EQ(ReadFile(inUserFolder_), kNewLine);
     EXPECT_EQ(QDir(program_).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"});
@@ -235,9 +235,7 @@ TEST_F(SettingsLocation, AFileOfAnotherUserInAStickySharedFolderIsNotReplacedThe
     EXPECT_UNPRIVILEGED([=] {
         const SettingsFiles files = ChooseSettingsFiles(places);
         if (files.save != inUserFolder || files.load != besideProgram) return Fail("saves to " + files.save.toStdString());
-        FakeStrip strip;
-        strip.infoMode = 4;
-        return SaveSettings(files, strip.Snapshot(), SettingsValues{}) && ReadFile(inUserFolder) == kNewLine &&
+        return SaveSettings(files, NewState()) && ReadFile(inUserFolder) == kNewLine &&
                ReadFile(besideProgram) == kOldLine;
     });
 }

@@ -43,13 +43,28 @@ TEST(ClockPanelTest, TheSecondsBarStepsBy2760Over62InSinglePrecision) {
 TEST(ClockPanelTest, TheBarColourDrawsRedGreenBlueInTurn) {
     testing::ScriptedRandom random;
     random.draws = {0.0, 0.5, 0.9999};
-    StripRecord record;
-    EXPECT_EQ(NewBarColour(record, random), Rgb(1, 128, 255));
-    EXPECT_EQ(record.BarR.AsNumber(), 1);
-    EXPECT_EQ(record.BarG.AsNumber(), 128);
-    EXPECT_EQ(record.BarB, 255);
+    EXPECT_EQ(NewBarColour(random), Rgb(1, 128, 255));
     EXPECT_EQ(random.reseeds, 3);
 }
 
+struct CpuPanelCase {
+    std::int32_t cpuValue;
+    const char* text;
+    float barEnd;
+};
+
+class CpuPanelTest : public ::testing::TestWithParam<CpuPanelCase> {};
+
+TEST_P(CpuPanelTest, TextAndBarEnd) {
+    EXPECT_EQ(CpuUsageText(GetParam().cpuValue, DisplayLocale{"ja_JP"}), GetParam().text);
+    EXPECT_EQ(CpuBarEnd(GetParam().cpuValue), GetParam().barEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, CpuPanelTest,
+                         ::testing::Values(CpuPanelCase{0, "CPU使用率  000  %", 120},
+                                         CpuPanelCase{7, "CPU使用率  007  %", 330},
+                                         CpuPanelCase{100, "CPU使用率  100  %", 3120}));
+
 }  // namespace
 }  // namespace orvane
+

@@ -48,12 +48,10 @@ protected:
     LastTimeTextTest() { clock.SetUtc({2009, 6, 17, 1, 20, 30}); }
     std::string TextAt(int hour, int minute, int second, const char* locale = "ja_JP") {
         clock.SetLocal({2009, 6, 17, hour, minute, second});
-        return LastTimeText(clock, system, DisplayLocale{locale});
+        return LastTimeText(clock, DisplayLocale{locale});
     }
 
     testing::FakeClock clock;
-    testing::FakeMemoryProbe memory;
-    SystemStatus system{memory, clock};
 };
 
 TEST_F(LastTimeTextTest, TimeLeftUntilMidnightAndTheUtcMoment) {
@@ -81,6 +79,29 @@ TEST_F(LastTimeTextTest, OnlyTheTimeLeftFollowsTheLocalesSeparator) {
                          Case{"de_DE", "LastTime 13:39:30 GMT 2009/06/17 01:20:30"},
                          Case{"en_US", "LastTime 13:39:30 GMT 2009/06/17 01:20:30"}}) {
         EXPECT_EQ(TextAt(10, 20, 30, c.locale), c.text) << c.locale;
+    }
+}
+
+// A tick reads the memory in every mode, keeps the free bytes for the compact clock line, and hands
+// the whole 64-bit figures on.
+TEST(TickInfoPanelTest, ReadsTheMemoryInEveryModeAndKeepsTheFreeBytes) {
+    testing::FakeClock clock;
+    clock.SetLocal({2009, 6, 17, 17, 5, 30});
+    testing::FakeMemoryProbe memory;
+    StripState state;
+    constexpr std::int64_t kGiB = 1024LL * 1024 * 1024;
+    for (std::int16_t mode : {0, 3, 5}) {
+        for (const MemoryFigures figures : {MemoryFigures{0, 16 * kGiB, 16 * kGiB}, MemoryFigures{100, 16 * kGiB, 0},
+                                            MemoryFigures{37, 64 * kGiB, 40 * kGiB}}) {
+            state.infoMode = mode;
+            memory.figures = figures;
+            const PanelFrame frame = TickInfoPanel(state, clock, memory, DisplayLocale{"ja_JP"});
+            EXPECT_EQ(state.freeBytes, figures.availableBytes);
+            EXPECT_EQ(frame.barEnd, MemoryBarEnd(figures.loadPercent));
+            if (mode == 0) {
+                EXPECT_EQ(frame.text, FreeMemoryText(figures.availableBytes));
+            }
+        }
     }
 }
 

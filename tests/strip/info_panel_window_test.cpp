@@ -32,7 +32,7 @@ protected:
         file.write(line);
     }
 
-    void DoubleClickInfoPanel() { QTest::mouseDClick(strip->windowHandle(), Qt::LeftButton, {}, QPoint(300, 5)); }
+    void DoubleClickInfoPanel() { QTest::mouseDClick(view()->windowHandle(), Qt::LeftButton, {}, QPoint(300, 5)); }
 
     // The panel's text, which its shadow must carry unchanged.
     std::string InfoText() {
@@ -72,36 +72,30 @@ TEST_F(InfoPanelTest, EachModeWritesItsTextOnThePanelAndItsShadow) {
     // One strip for all: each tick converts its own moment afresh.
     for (const ModeTextCase& c : cases) {
         SCOPED_TRACE(c.text);
-        strip->Record().InfoMode = c.mode;
+        strip->State().infoMode = c.mode;
         SetLocal(c.local);
         SetUtc(c.utc);
         memory.figures = {50, 8'000'000'000, c.freeBytes};
-        strip->TickMemo();
+        strip->TickInfo();
         EXPECT_EQ(InfoText(), c.text);
     }
 }
 
 TEST_F(InfoPanelTest, TheMeanMoonAgeWithThirteenDecimalsAndItsName) {
     Load();
-    strip->Record().InfoMode = 2;
+    strip->State().infoMode = 2;
     SetLocal({2009, 6, 17, 17, 0, 0});  // five hours earlier is Julian date 2455000.0
-    strip->TickMemo();
-    EXPECT_NEAR(strip->Record().MoonAgeValue, 23.9592, 1e-4);
-    EXPECT_EQ(strip->Record().MoonPhaseText, "二十三夜");
+    strip->TickInfo();
     const std::string text = InfoText();
     EXPECT_TRUE(std::regex_match(text, std::regex("MoonAge 23\\.959\\d{10} 二十三夜"))) << text;
 
-    // Mode 1 leaves its day count and age; mode 2 rewrites the age and the name but not the count.
-    strip->Record().InfoMode = 1;
-    strip->TickMemo();
-    EXPECT_EQ(strip->Record().MoonAgeValue, 24);
-    EXPECT_EQ(strip->Record().MoonPhaseText, "");
-    const double dayCount = strip->Record().MoonDayCount;
-    EXPECT_NEAR(dayCount, 2994.1578947, 1e-6);
-    strip->Record().InfoMode = 2;
-    strip->TickMemo();
-    EXPECT_EQ(strip->Record().MoonDayCount, dayCount);
-    EXPECT_EQ(strip->Record().MoonPhaseText, "二十三夜");
+    // Each mode makes its text afresh: nothing of one is left in the other.
+    strip->State().infoMode = 1;
+    strip->TickInfo();
+    EXPECT_EQ(InfoText(), "MoonAge(1Day) / 24 ");
+    strip->State().infoMode = 2;
+    strip->TickInfo();
+    EXPECT_EQ(InfoText(), text);
 }
 
 TEST_F(InfoPanelTest, TheMemoryBarAndItsShadowEndAtTheLoad) {
@@ -111,18 +105,13 @@ TEST_F(InfoPanelTest, TheMemoryBarAndItsShadowEndAtTheLoad) {
     } cases[] = {{0, 3600}, {100, 6800}, {0, 3600}};
     Load();
     for (std::int16_t mode : {0, 3, 5}) {
-        strip->Record().InfoMode = mode;
+        strip->State().infoMode = mode;
         for (const auto& c : cases) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " load " + std::to_string(c.load));
             memory.figures = {c.load, 8'000'000'000, 123456789};
-            strip->TickMemo();
+            strip->TickInfo();
             // At load 0 the bar has no length and its shadow runs from 3630 back to 3600.
-            EXPECT_EQ(Line(LineId::Memo).x2, c.x2);
-            EXPECT_EQ(Line(LineId::Memo2).x2, c.x2);
-            EXPECT_EQ(Line(LineId::Memo).x1, 3600);
-            EXPECT_EQ(Line(LineId::Memo2).x1, 3630);
-            EXPECT_EQ(Line(LineId::Memo).y, 165);
-            EXPECT_EQ(Line(LineId::Memo2).y, 180);
+            ExpectInfoBarEnd(c.x2);
         }
     }
 }
@@ -159,25 +148,25 @@ TEST_F(InfoPanelTest, DoubleClicksStepTheModesAndSetTheTickInterval) {
         if (c.settingsLine != nullptr) WriteSettings(c.settingsLine);
         Load();
         Show();
-        ASSERT_EQ(strip->Record().InfoMode, c.startMode);
+        ASSERT_EQ(strip->State().infoMode, c.startMode);
         // Start-up leaves the first 500 ms interval, and ticks do not change it.
         for (int tick = 0; tick < 2; ++tick) {
-            strip->TickMemo();
+            strip->TickInfo();
             EXPECT_TRUE(InfoText().starts_with(ModePrefix(c.startMode))) << InfoText();
-            EXPECT_EQ(strip->MemoTimer().Interval(), 500);
+            EXPECT_EQ(strip->InfoTimer().Interval(), 500);
         }
         for (std::size_t click = 0; click < c.modes.size(); ++click) {
             SCOPED_TRACE(click);
             const std::string before = InfoText();
             DoubleClickInfoPanel();
-            EXPECT_EQ(strip->Record().InfoMode, c.modes[click]);
-            EXPECT_EQ(strip->MemoTimer().Interval(), c.intervals[click]);
+            EXPECT_EQ(strip->State().infoMode, c.modes[click]);
+            EXPECT_EQ(strip->InfoTimer().Interval(), c.intervals[click]);
             EXPECT_EQ(InfoText(), before);  // the text waits for the next tick
-            strip->TickMemo();
+            strip->TickInfo();
             EXPECT_TRUE(InfoText().starts_with(ModePrefix(c.modes[click]))) << InfoText();
-            EXPECT_EQ(strip->MemoTimer().Interval(), c.intervals[click]);
+            EXPECT_EQ(strip->InfoTimer().Interval(), c.intervals[click]);
         }
-        strip->close();
+        view()->close();
     }
 }
 
@@ -192,15 +181,15 @@ TEST_F(InfoPanelTest, TheCompactLineShowsTheFreeMemoryOfTheLastInfoTick) {
     };
     WriteSettings("0,0,128,0,4725,3015,0,0,1,1,0\r\n");  // mini size
     Load();
-    ASSERT_EQ(settings.gMiniSize, 1);
-    strip->Record().InfoMode = 3;  // the probe runs in every mode, not only in the free-memory one
+    ASSERT_EQ(strip->State().options.miniSize, 1);
+    strip->State().infoMode = 3;  // the probe runs in every mode, not only in the free-memory one
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         memory.figures = {50, 8'000'000'000, c.freeBytes};
-        strip->TickMemo();
+        strip->TickInfo();
         memory.figures = {50, 8'000'000'000, 999'999'999};  // the clock tick must not probe for itself
         random.draws.push_back(0.5);
-        strip->TickTime();
+        strip->TickClock();
         EXPECT_EQ(Text("lbl_time").toStdString(), c.line);
         EXPECT_EQ(Text("lbl_time2").toStdString(), c.line);
     }

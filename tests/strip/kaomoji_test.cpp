@@ -20,7 +20,7 @@ int Count(std::string_view text, std::string_view piece) {
 // on screen but is another text.
 TEST(KaomojiTest, EachEntryHasItsOwnAccentsAndBlanks) {
     std::array<std::string, 31> kaomoji;
-    FillKaomoji(kaomoji);
+    for (std::int16_t i = 0; i <= 30; ++i) kaomoji[i] = FaceText(i);
     EXPECT_EQ(kaomoji[0], "");
     const std::map<int, int> grave = {{2, 1}, {5, 2}, {6, 1}, {8, 1}, {9, 1}, {14, 1}, {16, 1}, {20, 1}, {22, 1}};
     const std::map<int, int> wideGrave = {{1, 1},  {5, 1},  {10, 1}, {11, 1}, {25, 1},

@@ -1,4 +1,4 @@
-// A strip window over fakes: a set clock, scripted random draws, a recording window system, no CPU
+// A strip over fakes: a set clock, scripted random draws, a recording window system, no CPU
 // statistic, set memory figures and a settings file in a folder of its own.
 #pragma once
 
@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/date_value.h"
-#include "strip/strip_window.h"
+#include "runtime/twips.h"
+#include "strip/strip.h"
 #include "tests/platform/fake_window_system.h"
 #include "tests/strip/strip_fakes.h"
 
@@ -18,14 +19,20 @@ namespace orvane::testing {
 
 class StripFixture : public ::testing::Test {
 protected:
-    StripFixture() : cpu(CpuLoadSampler([] { return std::optional<std::string>(); })), system(memory, clock) {
+    StripFixture() : cpu(CpuLoadSampler([] { return std::optional<std::string>(); })) {
         clock.SetLocal({2009, 6, 17, 17, 5, 30});
         strip = MakeStrip(DisplayLocale{"ja_JP"});
     }
 
-    std::unique_ptr<StripWindow> MakeStrip(DisplayLocale locale) {
-        return std::make_unique<StripWindow>(StripServices{clock, random, windows, cpu, system, settings,
-                                                           {SettingsFile(), SettingsFile()}, std::move(locale)});
+    std::unique_ptr<Strip> MakeStrip(DisplayLocale locale, WindowSystem* windowSystem = nullptr) {
+        return std::make_unique<Strip>(StripServices{clock,
+                                                     random,
+                                                     windowSystem != nullptr ? *windowSystem : windows,
+                                                     cpu,
+                                                     memory,
+                                                     {SettingsFile(), SettingsFile()},
+                                                     std::move(locale),
+                                                     [this](QWidget*, const DialogMessage& m) { messages.push_back(m); }});
     }
 
     QString SettingsFile() const { return folder.filePath("c_style.ini"); }
@@ -35,21 +42,41 @@ protected:
     void Load(double firstPick = 0.5) {
         random.draws.push_back(firstPick);
         strip->Load();
-        strip->TimeTimer().Stop();
-        strip->MemoTimer().Stop();
+        strip->ClockTimer().Stop();
+        strip->InfoTimer().Stop();
         windows.log.clear();
     }
 
     void Show() {
-        strip->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(strip.get()));
+        view()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view()));
     }
 
     void SetTime(int hour, int minute, int second) { clock.SetLocal({2009, 6, 17, hour, minute, second}); }
 
-    QWidget* Child(const char* name) const { return strip->findChild<QWidget*>(name); }
-    QString Text(const char* name) const { return strip->findChild<StripLabel*>(name)->text(); }
-    const StripLine& Line(LineId id) const { return strip->Picture().Line(id); }
+    // A bar's right end in twips as the frame holds it, and the bar and its shadow both ending at
+    // that pixel; the left ends and the rows never move.
+    void ExpectClockBarEnd(float twips) const {
+        EXPECT_EQ(strip->Frame().clock.barEnd, twips);
+        EXPECT_EQ(Line(LineId::kTime).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kTime2).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kTime).x1, 8);
+        EXPECT_EQ(Line(LineId::kTime2).x1, 10);
+    }
+    void ExpectInfoBarEnd(float twips) const {
+        EXPECT_EQ(strip->Frame().info.barEnd, twips);
+        EXPECT_EQ(Line(LineId::kMemo).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kMemo2).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kMemo).x1, 240);
+        EXPECT_EQ(Line(LineId::kMemo2).x1, 242);
+        EXPECT_EQ(Line(LineId::kMemo).y, 11);
+        EXPECT_EQ(Line(LineId::kMemo2).y, 12);
+    }
+
+    StripWindow* view() const { return &strip->Window(); }
+    QWidget* Child(const char* name) const { return view()->findChild<QWidget*>(name); }
+    QString Text(const char* name) const { return view()->findChild<StripLabel*>(name)->text(); }
+    const StripLine& Line(LineId id) const { return view()->Picture().Line(id); }
 
     QTemporaryDir folder;
     FakeClock clock;
@@ -57,9 +84,8 @@ protected:
     FakeWindowSystem windows;
     CpuLoad cpu;
     FakeMemoryProbe memory;
-    SystemStatus system;
-    SettingsValues settings;
-    std::unique_ptr<StripWindow> strip;
+    std::vector<DialogMessage> messages;
+    std::unique_ptr<Strip> strip;
 };
 
 }  // namespace orvane::testing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/colour.h"
+#include "strip/kaomoji.h"
 #include "tests/strip/strip_fixture.h"
 
 namespace orvane {
@@ -26,63 +27,63 @@ protected:
     }
 
     void ExpectDesignGradient() {
-        EXPECT_EQ(Line(LineId::Cent).colour, Rgb(192, 192, 192));
-        EXPECT_EQ(Line(LineId::Cent2).colour, Rgb(128, 128, 255));
-        EXPECT_EQ(Line(LineId::Cent6).colour, Rgb(0, 0, 255));
+        EXPECT_EQ(Line(LineId::kCent).colour, Rgb(192, 192, 192));
+        EXPECT_EQ(Line(LineId::kCent2).colour, Rgb(128, 128, 255));
+        EXPECT_EQ(Line(LineId::kCent6).colour, Rgb(0, 0, 255));
     }
 };
 
 TEST_F(LifecycleTest, AFirstRunKeepsTheDesignAndStillFillsTheFaces) {
     random.draws = {0.01};  // a first pick of 0 counts as 1
     strip->Load();
-    EXPECT_TRUE(strip->TimeTimer().IsActive());
-    EXPECT_TRUE(strip->MemoTimer().IsActive());
-    strip->TimeTimer().Stop();
-    strip->MemoTimer().Stop();
-    EXPECT_EQ(strip->geometry(), QRect(201, 315, 534, 13));
-    EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
+    EXPECT_TRUE(strip->ClockTimer().IsActive());
+    EXPECT_TRUE(strip->InfoTimer().IsActive());
+    strip->ClockTimer().Stop();
+    strip->InfoTimer().Stop();
+    EXPECT_EQ(view()->geometry(), QRect(201, 315, 534, 13));  // the design width until a size is read
+    EXPECT_EQ(view()->Picture().Background(), Rgb(0, 0, 128));
     ExpectDesignGradient();
     EXPECT_TRUE(windows.log.empty());
-    EXPECT_EQ(settings.gShadow, 1);
-    EXPECT_EQ(settings.gTopMost, 0);
-    EXPECT_TRUE(Child("lbl_time2")->isVisibleTo(strip.get()));
-    EXPECT_EQ(strip->Record().Kaomoji[11], "Σ(´ﾛ｀ノ)ノ");
-    EXPECT_EQ(strip->Record().KaomojiIndex, 1);
+    EXPECT_EQ(strip->State().options.shadows, 1);
+    EXPECT_EQ(strip->State().options.topMost, 0);
+    EXPECT_TRUE(Child("lbl_time2")->isVisibleTo(view()));
+    EXPECT_EQ(FaceText(11), "Σ(´ﾛ｀ノ)ノ");
+    EXPECT_EQ(strip->State().faceIndex, 1);
     EXPECT_TRUE(cpu.Started());  // the counter is open
 }
 
 TEST_F(LifecycleTest, ASettingsFileAppliedWholeDerivesTheGradient) {
     WriteSettings("37,200,91,3,1500,3000,1,200,1,0,1\r\n");
     Load();
-    EXPECT_EQ(strip->geometry(), QRect(200, 100, 537, 13));  // the normal size is 8055 twips
-    EXPECT_EQ(strip->Picture().Background(), Rgb(37, 200, 91));
-    EXPECT_EQ(Line(LineId::Cent).colour, Rgb(87, 250, 141));
-    EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(47, 210, 101));
-    EXPECT_EQ(strip->Record().InfoMode, 3);
-    EXPECT_EQ(strip->Record().CpuMode, 1);
-    EXPECT_EQ(windows.opacity[strip->Handle()], 200);
-    EXPECT_EQ(settings.gAlpha, 200);
-    EXPECT_EQ(settings.gTopMost, 1);
+    EXPECT_EQ(view()->geometry(), QRect(200, 100, 537, 13));  // the normal size is 8055 twips
+    EXPECT_EQ(view()->Picture().Background(), Rgb(37, 200, 91));
+    EXPECT_EQ(Line(LineId::kCent).colour, Rgb(87, 250, 141));
+    EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(47, 210, 101));
+    EXPECT_EQ(strip->State().infoMode, 3);
+    EXPECT_EQ(strip->State().cpuMode, 1);
+    EXPECT_EQ(windows.opacity[view()->Handle()], 200);
+    EXPECT_EQ(strip->State().options.alpha, 200);
+    EXPECT_EQ(strip->State().options.topMost, 1);
 }
 
 TEST_F(LifecycleTest, AFailureInTheFileKeepsWhatWasAppliedAndSkipsTheGradient) {
     WriteSettings("37,200,91,3,1500,3000,x,200,1,0,1\r\n");
     Load(0.5);
-    EXPECT_EQ(strip->Picture().Background(), Rgb(37, 200, 91));
-    EXPECT_EQ(strip->Record().InfoMode, 3);
-    EXPECT_EQ(strip->geometry(), QRect(200, 100, 534, 13));
+    EXPECT_EQ(view()->Picture().Background(), Rgb(37, 200, 91));
+    EXPECT_EQ(strip->State().infoMode, 3);
+    EXPECT_EQ(view()->geometry(), QRect(200, 100, 534, 13));
     ExpectDesignGradient();
-    EXPECT_EQ(settings.gAlpha, 0);
-    EXPECT_EQ(strip->Record().KaomojiIndex, 15);  // the recovery point still picks the first face
-    EXPECT_EQ(strip->Record().Kaomoji[30], "Σ(´ﾛ｀ノ)ノ");
+    EXPECT_EQ(strip->State().options.alpha, 0);
+    EXPECT_EQ(strip->State().faceIndex, 15);  // the recovery point still picks the first face
+    EXPECT_EQ(FaceText(30), "Σ(´ﾛ｀ノ)ノ");
 }
 
 TEST_F(LifecycleTest, AColourThatBreaksTheGradientIsCaughtAtTheRecoveryPoint) {
     WriteSettings("32720,0,0,0,4725,3015,0,0,1,0,0\r\n");
     Load();
-    EXPECT_EQ(strip->Picture().Background(), Rgb(255, 0, 0));
+    EXPECT_EQ(view()->Picture().Background(), Rgb(255, 0, 0));
     ExpectDesignGradient();
-    EXPECT_EQ(strip->Record().Kaomoji[1], "ヽ(´ー｀)ノ");
+    EXPECT_EQ(FaceText(1), "ヽ(´ー｀)ノ");
 }
 
 // Records whether the settings file exists at the moment the strip becomes opaque.
@@ -99,26 +100,23 @@ public:
 TEST_F(LifecycleTest, ShutDownMakesTheStripOpaqueThenSavesClosesTheCounterAndTheWindow) {
     OrderedWindows ordered;
     ordered.file = SettingsFile();
-    StripWindow window(
-        StripServices{clock, random, ordered, cpu, system, settings, {SettingsFile(), SettingsFile()},
-                      DisplayLocale{"ja_JP"}});
-    random.draws = {0.5};
-    window.Load();
-    settings.gAlpha = 180;
-    window.ApplyAlpha(180);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    strip = MakeStrip(DisplayLocale{"ja_JP"}, &ordered);
+    // The timers stop at once, so no tick draws while the window comes up.
+    Load();
+    strip->State().options.alpha = 180;
+    strip->ApplyTranslucency();
+    Show();
     ASSERT_TRUE(cpu.Started());
 
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(528, 6));  // cmd_Action
+    QTest::mouseClick(view()->windowHandle(), Qt::LeftButton, {}, QPoint(528, 6));  // cmd_Action
 
     EXPECT_FALSE(ordered.fileExistedAtClear);
-    EXPECT_FALSE(ordered.IsTranslucent(window.Handle()));
+    EXPECT_FALSE(ordered.IsTranslucent(view()->Handle()));
     EXPECT_EQ(ordered.log.back(), "ClearOpacity");
     EXPECT_EQ(SettingsWritten(), "0,128,0,0,4725,3015,0,180,1,0,0\r\n");  // the alpha is saved all the same
     EXPECT_FALSE(cpu.Started());  // the counter is closed
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.TimeTimer().IsActive());
+    EXPECT_FALSE(view()->isVisible());
+    EXPECT_FALSE(strip->ClockTimer().IsActive());
 }
 
 TEST_F(LifecycleTest, ShutDownEndsTheStripEvenWhenTheFileCannotBeWritten) {
@@ -126,7 +124,7 @@ TEST_F(LifecycleTest, ShutDownEndsTheStripEvenWhenTheFileCannotBeWritten) {
     Load();
     Show();
     strip->ShutDown();
-    EXPECT_FALSE(strip->isVisible());
+    EXPECT_FALSE(view()->isVisible());
 }
 
 // While the modal dialog is up, the strip is out of the top-most band and both panels keep ticking;
@@ -135,10 +133,10 @@ TEST_F(LifecycleTest, TheSettingsButtonRunsTheSettingsFlow) {
     Load();
     Show();
     windows.log.clear();  // the show's own calls
-    strip->TimeTimer().Start();
-    strip->MemoTimer().Start();
-    random.draws.assign(8, 0.5);  // for the face a tick may draw while the test runs
-    settings.gTopMost = 1;
+    strip->ClockTimer().Start();
+    strip->InfoTimer().Start();
+    random.afterScript = 0.5;  // for the faces the ticks draw while the test runs, however many
+    strip->State().options.topMost = 1;
     struct WhileUp {
         bool seen = false;
         QString modal;
@@ -150,23 +148,23 @@ TEST_F(LifecycleTest, TheSettingsButtonRunsTheSettingsFlow) {
         up.seen = true;
         up.modal = dialog != nullptr ? dialog->objectName() : QString();
         up.calls = windows.log;
-        up.timeTicking = strip->TimeTimer().IsActive();
-        up.memoTicking = strip->MemoTimer().IsActive();
+        up.timeTicking = strip->ClockTimer().IsActive();
+        up.memoTicking = strip->InfoTimer().IsActive();
         if (dialog != nullptr) dialog->close();  // its close box
     });
-    QTest::mouseClick(strip->windowHandle(), Qt::LeftButton, {}, QPoint(520, 6));  // cmd_Trans
+    QTest::mouseClick(view()->windowHandle(), Qt::LeftButton, {}, QPoint(520, 6));  // cmd_Trans
 
     ASSERT_TRUE(up.seen);
     EXPECT_EQ(up.modal, "frm_Custom");
     EXPECT_EQ(up.calls, (std::vector<std::string>{"SetStaysOnTop 0"}));
     EXPECT_TRUE(up.timeTicking);
     EXPECT_TRUE(up.memoTicking);
-    // gAlpha 0: opaque.
+    // An alpha of 0: opaque.
     EXPECT_EQ(windows.log, (std::vector<std::string>{"SetStaysOnTop 0", "ClearOpacity", "SetStaysOnTop 1"}));
-    EXPECT_TRUE(strip->isVisible());
-    EXPECT_TRUE(strip->TimeTimer().IsActive());
-    strip->TimeTimer().Stop();
-    strip->MemoTimer().Stop();
+    EXPECT_TRUE(view()->isVisible());
+    EXPECT_TRUE(strip->ClockTimer().IsActive());
+    strip->ClockTimer().Stop();
+    strip->InfoTimer().Stop();
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ protected:
         Load();
         Show();
         memory.figures = {50, 8'000'000'000, 123456789};
-        strip->Record().InfoMode = 3;
+        strip->State().infoMode = 3;
         Tick();
-        for (QWidget* child : strip->findChildren<QWidget*>()) child->installEventFilter(&log);
+        for (QWidget* child : view()->findChildren<QWidget*>()) child->installEventFilter(&log);
         Settle();
         log.paints.clear();
         log.regions.clear();
@@ -46,15 +46,15 @@ protected:
 
     void Tick() {
         random.draws.push_back(0.5);  // the face re-roll
-        strip->TickTime();
-        strip->TickMemo();
+        strip->TickClock();
+        strip->TickInfo();
     }
 
     // Paints whatever the tick left to repaint, at once rather than at the window's next frame.
     void Settle() {
         QCoreApplication::sendPostedEvents();
         QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(strip.get(), &request);
+        QCoreApplication::sendEvent(view(), &request);
     }
 
     std::set<std::string> Painted() const {
@@ -95,7 +95,7 @@ TEST_F(StripRepaintTest, AMemoryLoadThatMovesTheBarRepaintsItsPixelsAlone) {
 }
 
 TEST_F(StripRepaintTest, ANewInfoTextRepaintsTheInfoLabelsAlone) {
-    strip->Record().InfoMode = 0;
+    strip->State().infoMode = 0;
     Tick();
     Settle();
     EXPECT_EQ(Painted(), (std::set<std::string>{"Picture1", "lbl_aki", "lbl_aki2"}));

@@ -22,14 +22,14 @@ QColor Pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y);
 class StripWindowTest : public StripFixture {};
 
 TEST_F(StripWindowTest, TheWindowAsDesigned) {
-    EXPECT_EQ(strip->geometry(), QRect(201, 315, 534, 13));
-    EXPECT_TRUE(strip->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(strip->windowType(), Qt::Tool);  // no taskbar button
-    EXPECT_TRUE(strip->testAttribute(Qt::WA_QuitOnClose));
-    EXPECT_EQ(strip->windowTitle(), "Orvane");
-    EXPECT_NE(strip->Handle(), nullptr);
+    EXPECT_EQ(view()->geometry(), QRect(201, 315, 534, 13));
+    EXPECT_TRUE(view()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(view()->windowType(), Qt::Tool);  // no taskbar button
+    EXPECT_TRUE(view()->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_EQ(view()->windowTitle(), "Orvane");
+    EXPECT_NE(view()->Handle(), nullptr);
     EXPECT_EQ(Child("Picture1")->geometry(), QRect(0, 0, 537, 21));
-    EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
+    EXPECT_EQ(view()->Picture().Background(), Rgb(0, 0, 128));
 }
 
 struct LabelCase {
@@ -49,7 +49,7 @@ TEST_F(StripWindowTest, EveryLabelAsDesigned) {
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* label = strip->findChild<StripLabel*>(c.name);
+        auto* label = view()->findChild<StripLabel*>(c.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget(), Child("Picture1"));
         EXPECT_EQ(label->geometry(), c.box);
@@ -70,8 +70,10 @@ TEST_F(StripWindowTest, EveryLabelAsDesigned) {
 
 // A screen reader reads each panel's current text as its name.
 TEST_F(StripWindowTest, AScreenReaderReadsTheCurrentText) {
-    strip->SetClockText("17:05:32");
-    strip->SetInfoText("空き:1024MB");
+    StripFrame frame = strip->Frame();
+    frame.clock.text = "17:05:32";
+    frame.info.text = "空き:1024MB";
+    view()->Draw(frame);
     for (const auto& [name, text] : {std::pair{"lbl_time", "17:05:32"}, std::pair{"lbl_time2", "17:05:32"},
                                      std::pair{"lbl_aki", "空き:1024MB"}, std::pair{"lbl_aki2", "空き:1024MB"}}) {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Child(name));
@@ -85,7 +87,7 @@ TEST_F(StripWindowTest, TheButtonsAsDesigned) {
     QWidget* trans = Child("cmd_Trans");
     EXPECT_EQ(action->geometry(), QRect(526, 2, 6, 11));
     EXPECT_EQ(trans->geometry(), QRect(518, 2, 6, 11));
-    EXPECT_EQ(action->parentWidget(), strip.get());  // on the window, over Picture1
+    EXPECT_EQ(action->parentWidget(), view());  // on the window, over Picture1
     EXPECT_EQ(trans->parentWidget(), Child("Picture1"));
     EXPECT_EQ(static_cast<QPushButton*>(action)->text(), "x");
     EXPECT_EQ(static_cast<QPushButton*>(trans)->text(), "");
@@ -104,7 +106,7 @@ TEST_F(StripWindowTest, ChildrenStackAsDesigned) {
     order.removeAll("");  // the layer that draws the bar shadows, between the labels and cmd_Trans
     EXPECT_EQ(order, QStringList({"lbl_aki2", "lbl_aki", "lbl_time2", "lbl_time", "cmd_Trans"}));
     QStringList top;
-    for (QObject* child : strip->children()) {
+    for (QObject* child : view()->children()) {
         if (qobject_cast<QWidget*>(child)) top << child->objectName();
     }
     EXPECT_EQ(top, QStringList({"Picture1", "cmd_Action"}));
@@ -112,13 +114,16 @@ TEST_F(StripWindowTest, ChildrenStackAsDesigned) {
 
 TEST_F(StripWindowTest, LinesAreOnePixelRowsUnderTheLabelsAndTheBarShadowsOverThem) {
     // Give the two rows that hold two lines each different colours, so the covering line shows.
-    strip->Record().ColorR = LooseValue::Number(0);
-    strip->Record().ColorG = LooseValue::Number(0);
-    strip->Record().ColorB = 0;
+    strip->State().background.red = LooseValue::Number(0);
+    strip->State().background.green = LooseValue::Number(0);
+    strip->State().background.blue = 0;
     strip->ApplyGradient();  // the black set: lne_cent4 40, lne_Cent6 20 on row 4
-    strip->SetClockText(std::string(80, 'W'));
-    strip->ApplyMiniSize(0);  // 537 pixels: the lines' right ends show
-    const QImage image = strip->grab().toImage();
+    strip->State().width = StripWidth::kNormal;  // 537 pixels: the lines' right ends show
+    strip->Draw();
+    StripFrame frame = strip->Frame();
+    frame.clock.text = std::string(80, 'W');
+    view()->Draw(frame);
+    const QImage image = view()->grab().toImage();
     const int x = 230;  // between the clock labels and the info labels
     EXPECT_EQ(Pixel(image, x, 3), QColor(0, 0, 128));
     EXPECT_EQ(Pixel(image, x, 4), QColor(20, 20, 20));     // lne_Cent6 over lne_cent4
@@ -147,13 +152,14 @@ TEST_F(StripWindowTest, ShadowsShowForAnyFlagButZero) {
     } cases[] = {{0, false}, {1, true}, {2, true}, {-1, true}, {0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
-        strip->ApplyShadows(c.flag);
-        EXPECT_EQ(Child("lbl_time2")->isVisibleTo(strip.get()), c.shown);
-        EXPECT_EQ(Child("lbl_aki2")->isVisibleTo(strip.get()), c.shown);
-        EXPECT_EQ(Line(LineId::Time2).visible, c.shown);
-        EXPECT_EQ(Line(LineId::Memo2).visible, c.shown);
-        EXPECT_TRUE(Child("lbl_time")->isVisibleTo(strip.get()));
-        EXPECT_TRUE(Line(LineId::Time).visible);
+        strip->State().options.shadows = c.flag;
+        strip->Draw();
+        EXPECT_EQ(Child("lbl_time2")->isVisibleTo(view()), c.shown);
+        EXPECT_EQ(Child("lbl_aki2")->isVisibleTo(view()), c.shown);
+        EXPECT_EQ(Line(LineId::kTime2).visible, c.shown);
+        EXPECT_EQ(Line(LineId::kMemo2).visible, c.shown);
+        EXPECT_TRUE(Child("lbl_time")->isVisibleTo(view()));
+        EXPECT_TRUE(Line(LineId::kTime).visible);
     }
 }
 
@@ -162,32 +168,48 @@ TEST_F(StripWindowTest, MiniSizeChangesOnlyTheWidthAndTheButtons) {
         std::int16_t flag;
         int width, transLeft, actionLeft;
     } cases[] = {{1, 240, 226, 233}, {0, 537, 518, 526}, {2, 537, 518, 526}, {1, 240, 226, 233}, {-1, 537, 518, 526}};
-    strip->move(50, 60);
+    view()->move(50, 60);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
-        strip->ApplyMiniSize(c.flag);
-        EXPECT_EQ(strip->geometry(), QRect(50, 60, c.width, 13));
+        strip->State().width = WidthFor(c.flag);
+        strip->Draw();
+        EXPECT_EQ(view()->geometry(), QRect(50, 60, c.width, 13));
         EXPECT_EQ(Child("cmd_Trans")->geometry(), QRect(c.transLeft, 2, 6, 11));
         EXPECT_EQ(Child("cmd_Action")->geometry(), QRect(c.actionLeft, 2, 6, 11));
         EXPECT_EQ(Child("Picture1")->width(), 537);
     }
 }
 
-TEST_F(StripWindowTest, TopMostOnlyForExactlyOne) {
-    for (std::int16_t flag : {1, 0, -1, 2}) strip->ApplyTopMost(flag);
-    EXPECT_EQ(windows.log, (std::vector<std::string>{"SetStaysOnTop 1", "SetStaysOnTop 0", "SetStaysOnTop 0",
-                                                      "SetStaysOnTop 0"}));
-}
-
-TEST_F(StripWindowTest, AlphaSetsTheOpacityAndRefusesWhatIsNoByte) {
-    strip->ApplyAlpha(255);
-    EXPECT_EQ(windows.log, (std::vector<std::string>{"SetOpacity 255"}));  // translucent, yet fully opaque
-    windows.log.clear();
-    EXPECT_THROW(strip->ApplyAlpha(300), ConversionError);
-    EXPECT_THROW(strip->ApplyAlpha(-1), ConversionError);
-    EXPECT_TRUE(windows.log.empty());
-    strip->ClearWindowAlpha();
-    EXPECT_FALSE(windows.IsTranslucent(strip->Handle()));
+// What start-up with a settings file asks of the window system: the alpha when it is a byte other
+// than 0, and the stacking band, top-most for exactly 1.
+TEST_F(StripWindowTest, StartUpAsksForTheAlphaAndTheBandOfTheFile) {
+    const struct {
+        const char* line;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"0,0,128,0,4725,3015,0,255,1,0,1\r\n", {"SetOpacity 255", "SetStaysOnTop 1"}},  // translucent, yet opaque
+        {"0,0,128,0,4725,3015,0,0,1,0,0\r\n", {"SetStaysOnTop 0"}},
+        {"0,0,128,0,4725,3015,0,60,1,0,-1\r\n", {"SetOpacity 60", "SetStaysOnTop 0"}},
+        {"0,0,128,0,4725,3015,0,1,1,0,2\r\n", {"SetOpacity 1", "SetStaysOnTop 0"}},
+        {"0,0,128,0,4725,3015,0,300,1,0,1\r\n", {}},  // no byte: opaque, and the band is never reached
+        {"0,0,128,0,4725,3015,0,-1,1,0,1\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        strip = MakeStrip(DisplayLocale{"ja_JP"});
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.line);
+        file.close();
+        windows.log.clear();
+        random.draws.push_back(0.5);
+        strip->Load();
+        strip->ClockTimer().Stop();
+        strip->InfoTimer().Stop();
+        EXPECT_EQ(windows.log, c.calls);
+    }
+    strip->ShutDown();
+    EXPECT_FALSE(windows.IsTranslucent(view()->Handle()));
 }
 
 struct PressCase {
@@ -207,7 +229,7 @@ TEST_F(StripWindowTest, DragByAnyButtonOnTheBackgroundOnly) {
         {"lbl_aki", {300, 8}, false},           {"lbl_aki2 alone", {482, 2}, false},
         {"cmd_Trans", {520, 5}, false},         {"cmd_Action", {528, 5}, false},
     };
-    QWindow* window = strip->windowHandle();
+    QWindow* window = view()->windowHandle();
     for (const PressCase& c : cases) {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             SCOPED_TRACE(std::string(c.where) + " button " + std::to_string(button));
@@ -227,15 +249,13 @@ TEST_F(StripWindowTest, DragByAnyButtonOnTheBackgroundOnly) {
             }
         }
     }
-    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(view()->isVisible());
 }
 
 TEST_F(StripWindowTest, TheStripFollowsTheMouseWhereNoWindowManagerMovesIt) {
     QtWindowSystem realWindows;
-    testing::FakeClock otherClock;
-    StripWindow realStrip(
-        StripServices{otherClock, random, realWindows, cpu, system, settings, {SettingsFile(), SettingsFile()},
-                      DisplayLocale{"ja_JP"}});
+    const std::unique_ptr<Strip> real = MakeStrip(DisplayLocale{"ja_JP"}, &realWindows);
+    StripWindow& realStrip = real->Window();
     realStrip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&realStrip));
     QWindow* window = realStrip.windowHandle();
@@ -251,76 +271,77 @@ TEST_F(StripWindowTest, TheStripFollowsTheMouseWhereNoWindowManagerMovesIt) {
 
 TEST_F(StripWindowTest, TwentyOneDoubleClicksOnTheBackgroundMakeATurnOfThemes) {
     Show();
-    QWindow* window = strip->windowHandle();
+    QWindow* window = view()->windowHandle();
     for (int click = 1; click <= 22; ++click) {
         SCOPED_TRACE(click);
         if (click != 11 && click != 21) random.draws = {229.5 / 255, 19.5 / 255, 0.9999};  // 230, 20, 255
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(230, 2));
         EXPECT_TRUE(random.draws.empty());
         if (click == 11) {
-            EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 0));
-            EXPECT_EQ(Line(LineId::Cent).colour, Rgb(110, 110, 110));
-            EXPECT_EQ(Line(LineId::Cent2).colour, Rgb(60, 60, 60));
-            EXPECT_EQ(Line(LineId::Cent5).colour, Rgb(40, 40, 40));
-            EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(20, 20, 20));
+            EXPECT_EQ(view()->Picture().Background(), Rgb(0, 0, 0));
+            EXPECT_EQ(Line(LineId::kCent).colour, Rgb(110, 110, 110));
+            EXPECT_EQ(Line(LineId::kCent2).colour, Rgb(60, 60, 60));
+            EXPECT_EQ(Line(LineId::kCent5).colour, Rgb(40, 40, 40));
+            EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(20, 20, 20));
         } else if (click == 21) {
-            EXPECT_EQ(strip->Picture().Background(), Rgb(128, 128, 255));
-            EXPECT_EQ(Line(LineId::Cent).colour, Rgb(188, 188, 255));
-            EXPECT_EQ(Line(LineId::Cent3).colour, Rgb(158, 158, 255));
-            EXPECT_EQ(Line(LineId::Cent4).colour, Rgb(138, 138, 255));
-            EXPECT_EQ(Line(LineId::Cent6).colour, Rgb(128, 128, 255));
+            EXPECT_EQ(view()->Picture().Background(), Rgb(128, 128, 255));
+            EXPECT_EQ(Line(LineId::kCent).colour, Rgb(188, 188, 255));
+            EXPECT_EQ(Line(LineId::kCent3).colour, Rgb(158, 158, 255));
+            EXPECT_EQ(Line(LineId::kCent4).colour, Rgb(138, 138, 255));
+            EXPECT_EQ(Line(LineId::kCent6).colour, Rgb(128, 128, 255));
         } else {
-            EXPECT_EQ(strip->Picture().Background(), Rgb(230, 20, 255));
-            EXPECT_EQ(Line(LineId::Cent).colour, Rgb(255, 70, 255));
-            EXPECT_EQ(Line(LineId::Cent2).colour, Rgb(255, 60, 255));
-            EXPECT_EQ(Line(LineId::Cent6).colour, Rgb(240, 30, 255));
-            EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(240, 30, 255));
+            EXPECT_EQ(view()->Picture().Background(), Rgb(230, 20, 255));
+            EXPECT_EQ(Line(LineId::kCent).colour, Rgb(255, 70, 255));
+            EXPECT_EQ(Line(LineId::kCent2).colour, Rgb(255, 60, 255));
+            EXPECT_EQ(Line(LineId::kCent6).colour, Rgb(240, 30, 255));
+            EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(240, 30, 255));
         }
     }
     // The bars and the text colours are no part of a theme.
-    EXPECT_EQ(Line(LineId::Time).colour, Rgb(128, 255, 128));
-    EXPECT_EQ(Line(LineId::Memo).colour, Rgb(192, 192, 255));
+    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(128, 255, 128));
+    EXPECT_EQ(Line(LineId::kMemo).colour, Rgb(192, 192, 255));
 }
 
 TEST_F(StripWindowTest, AFailingGradientLineStopsThereAndTheErrorReachesTheCaller) {
-    strip->Record().ColorR = LooseValue::Text("32720");  // + 50 leaves the Int16 range at the first line
+    strip->State().background.red = LooseValue::Text("32720");  // + 50 leaves the Int16 range at the first line
     EXPECT_THROW(strip->ApplyGradient(), ConversionError);
-    EXPECT_EQ(Line(LineId::Cent).colour, Rgb(192, 192, 192));
-    EXPECT_EQ(Line(LineId::Cent7).colour, Rgb(0, 0, 255));
+    strip->Draw();
+    EXPECT_EQ(Line(LineId::kCent).colour, Rgb(192, 192, 192));
+    EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(0, 0, 255));
 }
 
 TEST_F(StripWindowTest, DoubleClicksOnThePanelsSwitchTheirModes) {
     Show();
-    QWindow* window = strip->windowHandle();
-    strip->Record().CpuMode = -1;  // from a settings file
+    QWindow* window = view()->windowHandle();
+    strip->State().cpuMode = -1;  // from a settings file
     for (std::int16_t expected : {0, 1, 0}) {
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(50, 2));
-        EXPECT_EQ(strip->Record().CpuMode, expected);
+        EXPECT_EQ(strip->State().cpuMode, expected);
     }
-    strip->Record().InfoMode = 9;
+    strip->State().infoMode = 9;
     QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(300, 2));
-    EXPECT_EQ(strip->Record().InfoMode, 0);
-    EXPECT_EQ(strip->MemoTimer().Interval(), 250);
+    EXPECT_EQ(strip->State().infoMode, 0);
+    EXPECT_EQ(strip->InfoTimer().Interval(), 250);
     QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(300, 2));
-    EXPECT_EQ(strip->Record().InfoMode, 1);
-    EXPECT_EQ(strip->MemoTimer().Interval(), 1000);
+    EXPECT_EQ(strip->State().infoMode, 1);
+    EXPECT_EQ(strip->InfoTimer().Interval(), 1000);
     EXPECT_EQ(windows.CountOf("BeginMove"), 0);
-    EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));  // no theme step either
+    EXPECT_EQ(view()->Picture().Background(), Rgb(0, 0, 128));  // no theme step either
 }
 
 // Only the primary button double-clicks; with the others the second press is one more press, which
 // drags on the background and does nothing on a panel.
 TEST_F(StripWindowTest, ARightOrMiddleDoubleClickChangesNothing) {
     Show();
-    QWindow* window = strip->windowHandle();
+    QWindow* window = view()->windowHandle();
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         for (const QPoint at : {QPoint(230, 2), QPoint(50, 2), QPoint(300, 2)}) {
             SCOPED_TRACE(std::to_string(button) + " at " + std::to_string(at.x()));
             windows.log.clear();
             QTest::mouseDClick(window, button, {}, at);
-            EXPECT_EQ(strip->Picture().Background(), Rgb(0, 0, 128));
-            EXPECT_EQ(strip->Record().InfoMode, 0);
-            EXPECT_EQ(strip->Record().CpuMode, 0);
+            EXPECT_EQ(view()->Picture().Background(), Rgb(0, 0, 128));
+            EXPECT_EQ(strip->State().infoMode, 0);
+            EXPECT_EQ(strip->State().cpuMode, 0);
             EXPECT_EQ(windows.CountOf("BeginMove"), at.x() == 230 ? 2 : 0);
         }
     }
@@ -339,8 +360,11 @@ TEST_F(StripWindowTest, StartUpBringsAPlaceOutOfReachOntoTheScreen) {
     file.close();
     Load();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(strip->geometry(), QRect(screen.right() + 1 - 537, 315, 537, 13));
-    EXPECT_EQ(strip->StripLeft(), (screen.right() + 1 - 537) * 15.0);
+    EXPECT_EQ(view()->geometry(), QRect(screen.right() + 1 - 537, 315, 537, 13));
+    strip->ShutDown();  // and the place it was brought to is the one saved
+    QFile saved(SettingsFile());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().split(',').at(5).toDouble(), (screen.right() + 1 - 537) * 15.0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "strip/session_platform.h"
+#include "app/session_platform.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/cpu_load.h"
+#include "probes/cpu_load.h"
 
 #include <utility>
 

@@ -1,0 +1,67 @@
+// The strip: its state, its two panels' timers, and what the user's actions on its window do.
+#pragma once
+
+#include <QObject>
+
+#include "strip/strip_frame.h"
+#include "strip/strip_services.h"
+#include "strip/strip_state.h"
+#include "strip/strip_window.h"
+#include "strip/tick_timer.h"
+
+namespace orvane {
+
+class Strip final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Strip(const StripServices& services);
+
+    // Start-up, run once before the window is first shown; it ends by starting the timers.
+    void Load();
+    // The click of cmd_Action: opaque, settings saved, counter closed, window closed.
+    void ShutDown();
+    // The click of cmd_Trans: the settings dialog, then what it changed.
+    void RunSettings();
+    // Moves the strip where its buttons and background show, when they do not on any screen now.
+    void KeepReachable();
+
+    // The ticks of the clock panel and the info panel. A tick that fails keeps the panel's last
+    // text and bar, and the failure is logged once until a tick of that panel works again.
+    void TickClock();
+    void TickInfo();
+
+    // Colours the seven gradient lines from the background's components. A line whose colour does
+    // not convert, and every line after it, keeps its colour; the ConversionError goes to the caller.
+    void ApplyGradient();
+    // Shows the state and the panels' last frames.
+    void Draw();
+    // Translucent for an alpha of 1 to 255; opaque for 0 and for what no window can take.
+    void ApplyTranslucency();
+
+    StripState& State() { return state_; }
+    const StripFrame& Frame() const { return frame_; }
+    StripWindow& Window() { return window_; }
+    TickTimer& ClockTimer() { return clockTimer_; }
+    TickTimer& InfoTimer() { return infoTimer_; }
+
+private:
+    // Where the window really stands.
+    QPoint Place() const;
+    void WatchScreens();
+    void CycleTheme();
+    void ToggleCpuMode();
+    void StepInfoMode();
+    void ApplyTopMost();
+
+    StripServices services_;
+    StripState state_;
+    StripFrame frame_;
+    StripWindow window_;
+    TickTimer clockTimer_;
+    TickTimer infoTimer_;
+    bool clockFailing_ = false;
+    bool infoFailing_ = false;
+};
+
+}  // namespace orvane
