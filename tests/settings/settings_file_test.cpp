@@ -147,11 +147,11 @@ TEST_P(SettingsFileTable, StartUpAppliesInFileOrderAndShutDownWritesTheLine) {
     StartUp first(path_);
     EXPECT_EQ(first.result, c.result);
     EXPECT_EQ(first.Read(), c.read);
-    SaveSettings(SettingsFiles{path_, path_}, first.state);
+    SaveSettings(SettingsFiles{path_, path_, {}}, first.state);
     EXPECT_EQ(ReadFile(path_), c.line);
 
     StartUp second(path_);
-    SaveSettings(SettingsFiles{path_, path_}, second.state);
+    SaveSettings(SettingsFiles{path_, path_, {}}, second.state);
     EXPECT_EQ(ReadFile(path_), c.line);
 }
 
@@ -174,7 +174,7 @@ TEST(SaveSettings, ColourPartFollowsTheShownColour) {
         // A theme painted the background; only a random one also stores its components.
         run.state.shownColour = c.shown;
         if (c.shown == Rgb(230, 20, 255)) run.state.background = {LooseValue::Number(230), LooseValue::Number(20), 255};
-        SaveSettings(SettingsFiles{path, path}, run.state);
+        SaveSettings(SettingsFiles{path, path, {}}, run.state);
         EXPECT_EQ(ReadFile(path), c.line);
     }
 }
@@ -191,7 +191,7 @@ TEST_F(HostileSettingsFile, DirectoryInPlaceOfTheFileReadsAsNoFileAndIsNotReplac
     EXPECT_EQ(run.result, LoadResult::kNoFile);
     EXPECT_EQ(run.Read(), StartUp(folder_.Path("none")).Read());
 
-    EXPECT_FALSE(SaveSettings(SettingsFiles{path_, path_}, run.state));
+    EXPECT_FALSE(SaveSettings(SettingsFiles{path_, path_, {}}, run.state));
     EXPECT_TRUE(QFileInfo(path_).isDir());
     EXPECT_EQ(QDir(folder_.Path()).entryList(QDir::Files), QStringList());
 }
@@ -229,7 +229,7 @@ protected:
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(3);
-    std::_Exit(SaveSettings(SettingsFiles{path, path}, state) ? 1 : 0);
+    std::_Exit(SaveSettings(SettingsFiles{path, path, {}}, state) ? 1 : 0);
 }
 
 // A full disk cuts the write short at any length: the old file must survive whole, with no
@@ -249,7 +249,7 @@ TEST_F(AtomicSave, AVanishedFolderWritesNothingAndSaysNothing) {
     const QString folder = folder_.MakeFolder("program", 0755);
     const QString path = QDir(folder).filePath("c_style.ini");
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    EXPECT_FALSE(SaveSettings(SettingsFiles{path, path}, state_));
+    EXPECT_FALSE(SaveSettings(SettingsFiles{path, path, {}}, state_));
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 

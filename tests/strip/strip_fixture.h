@@ -30,7 +30,7 @@ protected:
                                                      windowSystem != nullptr ? *windowSystem : windows,
                                                      cpu,
                                                      memory,
-                                                     {SettingsFile(), SettingsFile()},
+                                                     {SettingsFile(), SettingsFile(), {}},
                                                      std::move(locale),
                                                      [this](QWidget*, const DialogMessage& m) { messages.push_back(m); }});
     }
