@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,10 +17,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 #include "runtime/escaped_text.h"
+#include "settings/settings_location.h"
 
 namespace orvane {
 namespace {
@@ -255,13 +253,8 @@ void StripInstance::Drop(int caller) {
 }
 
 QString StripGuardFolder() {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
-    const QString home = QFile::decodeName(entry.pw_dir);
-    if (!QDir::isAbsolutePath(home)) return {};
-    return QDir(home).filePath(QStringLiteral(".cache/orvane"));
+    const QString home = PasswordHomeFolder();
+    return home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral(".cache/orvane"));
 }
 
 int ReportRunningStrip(const ClaimResult& result, const QString& settingsFile) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -79,6 +80,22 @@ void KeepOwner(int fd, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
+// The file a replace of `path` writes; nothing when a link is not to be followed or the links go
+// round.
+std::optional<std::string> ReplaceTarget(const std::string& path) {
+    std::string current = path;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        const std::optional<std::string> text = LinkText(current);
+        if (!text) return std::nullopt;
+        const std::string next = text->starts_with('/') ? *text : SplitPath(current).first + "/" + *text;
+        if (info.st_uid != ::geteuid() && OwnerOfPlace(next) != info.st_uid) return std::nullopt;
+        current = next;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int FileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
@@ -98,20 +115,6 @@ int FileCalls::SyncFolder(const char* folder) {
     errno = error;
     // Some file systems cannot sync a folder and say so; their renames reach the disk as they can.
     return synced == 0 || error == EINVAL ? 0 : -1;
-}
-
-std::optional<std::string> ReplaceTarget(const std::string& path) {
-    std::string current = path;
-    for (int link = 0; link <= kMostLinks; ++link) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-        const std::optional<std::string> text = LinkText(current);
-        if (!text) return std::nullopt;
-        const std::string next = text->starts_with('/') ? *text : SplitPath(current).first + "/" + *text;
-        if (info.st_uid != ::geteuid() && OwnerOfPlace(next) != info.st_uid) return std::nullopt;
-        current = next;
-    }
-    return std::nullopt;
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, FileCalls& calls) {

@@ -4,7 +4,6 @@
 
 #include <sys/types.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,19 +21,15 @@ public:
     virtual int SyncFolder(const char* folder);
 };
 
-// The file a replace of `path` writes: `path` itself, or the file its symbolic links lead to (a
-// dotfile manager keeps c_style.ini as a link into its repository). A link counts only when it
-// belongs to this user or to the owner of its folder, so that nobody else can point the save at
-// another file; nothing when one does not, or the links go round.
-std::optional<std::string> ReplaceTarget(const std::string& path);
-
 // Writes `bytes` to a hidden temporary file .NAME.orvane-XXXXXX (six letters or digits) beside the
-// file ReplaceTarget gives, checks every write, the sync and the close, renames it over that file
-// and syncs the folder, so that the new name is on the disk too. A link stays a link. Any failure
-// removes the temporary file, leaves the file as it was and gives false. Something other than a
-// plain file there is not replaced. The new file keeps the old one's permission bits, without
-// set-user-ID, set-group-ID and sticky bits, and its owner and group as far as the process may
-// give them.
+// file `path` names: `path` itself, or the file its symbolic links lead to (a dotfile manager keeps
+// c_style.ini as a link into its repository), the link left as it is. A link counts only when it
+// belongs to this user or to the owner of the file it leads to, so that nobody else can point the
+// save at a file of ours. Checks every write, the sync and the close, renames the temporary file
+// over the file and syncs the folder, so that the new name is on the disk too. Any failure removes
+// the temporary file, leaves the file as it was and gives false. Something other than a plain file
+// there is not replaced. The new file keeps the old one's permission bits, without set-user-ID,
+// set-group-ID and sticky bits, and its owner and group as far as the process may give them.
 bool ReplaceFile(const std::string& path, std::string_view bytes, FileCalls& calls);
 bool ReplaceFile(const std::string& path, std::string_view bytes);
 

@@ -20,14 +20,6 @@ const QString kFileName = QStringLiteral("c_style.ini");
 // Relative paths name no place of the user's: they would follow the working folder.
 QString AbsoluteOrEmpty(const QString& path) { return QDir::isAbsolutePath(path) ? path : QString(); }
 
-QString PasswordHome() {
-    std::vector<char> buffer(16384);
-    passwd entry {};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
-    return AbsoluteOrEmpty(QFile::decodeName(entry.pw_dir));
-}
-
 // A sticky folder (a shared one like /tmp) refuses to rename over a file of another user.
 bool StickyFolderRefusesRename(const QString& folder, const QString& file) {
     struct stat folderInfo {};
@@ -40,9 +32,17 @@ bool StickyFolderRefusesRename(const QString& folder, const QString& file) {
 
 }  // namespace
 
+QString PasswordHomeFolder() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
+    return AbsoluteOrEmpty(QFile::decodeName(entry.pw_dir));
+}
+
 SettingsPlaces CurrentSettingsPlaces() {
     QString home = AbsoluteOrEmpty(qEnvironmentVariable("HOME"));
-    if (home.isEmpty()) home = PasswordHome();
+    if (home.isEmpty()) home = PasswordHomeFolder();
     return {QCoreApplication::applicationDirPath(), qEnvironmentVariable("XDG_CONFIG_HOME"), home};
 }
 
