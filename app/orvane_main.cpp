@@ -6,11 +6,15 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSessionManager>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/application_start.h"
+#include "app/ending_signals.h"
+#include "app/save_at_exit.h"
 #include "app/session_platform.h"
 #include "app/strip_arguments.h"
 #include "app/strip_instance.h"
@@ -21,6 +25,7 @@
 #include "runtime/display_locale.h"
 #include "runtime/random.h"
 #include "settings/file_replace.h"
+#include "settings/settings_file.h"
 #include "settings/settings_location.h"
 #include "strip/strip.h"
 
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
 
     // A file-size limit then fails the write with EFBIG, and the strip ends normally without its save.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Before the application object starts any thread.
+    orvane::EndingSignals endingSignals;
     orvane::ChooseXcbUnderWayland();
     const std::unique_ptr<QApplication> app = orvane::StartApplication(argc, argv);
     // Also the title of a message box that has none of its own.
@@ -70,6 +77,20 @@ int main(int argc, char** argv) {
         clock, random, windowSystem, cpu, memory, settingsFiles, orvane::DisplayLocale::FromEnvironment()};
 
     orvane::Strip strip(services);
+    const auto saveUnsaved = [&strip, &settingsFiles] {
+        if (const std::optional<orvane::StripState> state = strip.UnsavedState()) {
+            orvane::SaveSettings(settingsFiles, *state);
+        }
+    };
+    const orvane::SaveAtExit displayLossSave(saveUnsaved);
+    endingSignals.Answer([&strip] { strip.ShutDown(); });
+    // At logout the session manager asks for the data first and may still cancel; the strip then
+    // runs on with its settings saved. The window's close at the session's end shuts it down.
+    QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &strip,
+                     [&saveUnsaved](QSessionManager&) { saveUnsaved(); });
+    // The strip keeps no session of its own to be restarted with.
+    QObject::connect(app.get(), &QGuiApplication::saveStateRequest, &strip,
+                     [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
     strip.Load();
     strip.Window().show();
     QObject::connect(&instance, &orvane::StripInstance::FrontWanted, &strip.Window(),

@@ -69,6 +69,10 @@ std::string SettingsLine(const StripState& state) {
         line = "0,0,0";
     } else if (state.shownColour == Rgb(128, 128, 255)) {
         line = "128,128,255";
+    } else if (state.background.red.IsUnset() && state.background.green.IsUnset()) {
+        // No file gave the strip its colour: it shows the design's navy, or a colour set since.
+        line = NumText(state.shownColour & 0xFF) + "," + NumText((state.shownColour >> 8) & 0xFF) + "," +
+               NumText((state.shownColour >> 16) & 0xFF);
     } else {
         const Background& background = state.background;
         const LooseValue red = background.red.HoldsNumber() ? background.red : LooseValue::Number(0);

@@ -31,6 +31,11 @@ Strip::Strip(const StripServices& services)
     connect(&window_, &StripWindow::NextInfoModeWanted, this, &Strip::StepInfoMode);
     connect(&window_, &StripWindow::SettingsWanted, this, &Strip::RunSettings);
     connect(&window_, &StripWindow::CloseWanted, this, &Strip::ShutDown);
+    // Kept as the window moves, for a save when the window system is gone.
+    connect(&window_, &StripWindow::Moved, this, [this] {
+        const QPoint place = Place();
+        state_.place = {place.x(), place.y()};
+    });
     // A desktop accessory belongs on every workspace.
     connect(&window_, &StripWindow::Shown, this, [this, &windows] { windows.SetOnAllWorkspaces(window_.Handle()); });
     connect(&clockTimer_, &TickTimer::Tick, this, &Strip::TickClock);
@@ -70,6 +75,8 @@ void Strip::Load() {
 }
 
 void Strip::ShutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     services_.windowSystem.ClearOpacity(window_.Handle());
     const QPoint place = Place();
     state_.place = {place.x(), place.y()};
@@ -81,6 +88,11 @@ void Strip::ShutDown() {
     clockTimer_.Stop();
     infoTimer_.Stop();
     window_.close();
+}
+
+std::optional<StripState> Strip::UnsavedState() const {
+    if (shutDown_) return std::nullopt;
+    return state_;
 }
 
 void Strip::RunSettings() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include "strip/strip_frame.h"
 #include "strip/strip_services.h"
@@ -19,8 +20,12 @@ public:
 
     // Start-up, run once before the window is first shown; it ends by starting the timers.
     void Load();
-    // The click of cmd_Action: opaque, settings saved, counter closed, window closed.
+    // The click of cmd_Action, and every other ending on purpose: opaque, settings saved, counter
+    // closed, window closed. Runs once, however many endings come.
     void ShutDown();
+    // What a save would write now, from what the strip last knew, without a call to the window
+    // system, which may be gone; nothing once the shut-down has saved.
+    std::optional<StripState> UnsavedState() const;
     // The click of cmd_Trans: the settings dialog, then what it changed.
     void RunSettings();
     // Moves the strip where its buttons and background show, when they do not on any screen now.
@@ -62,6 +67,7 @@ private:
     TickTimer infoTimer_;
     bool clockFailing_ = false;
     bool infoFailing_ = false;
+    bool shutDown_ = false;
 };
 
 }  // namespace orvane

@@ -91,4 +91,14 @@ void StripWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void StripWindow::moveEvent(QMoveEvent* event) {
+    emit Moved();
+    QWidget::moveEvent(event);
+}
+
+void StripWindow::closeEvent(QCloseEvent* event) {
+    emit CloseWanted();
+    QWidget::closeEvent(event);
+}
+
 }  // namespace orvane

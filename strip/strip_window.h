@@ -35,11 +35,14 @@ signals:
     void CpuModeWanted();       // a double-click on the clock panel
     void NextInfoModeWanted();  // a double-click on the info panel
     void SettingsWanted();      // cmd_Trans
-    void CloseWanted();         // cmd_Action
+    void CloseWanted();         // cmd_Action, or a close from outside: Alt+F4, the window manager
     void Shown();
+    void Moved();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void DrawPanel(const PanelFrame& panel, StripLabel* label, StripLabel* shadow, LineId bar, LineId shadowBar);

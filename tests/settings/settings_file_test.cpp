@@ -35,8 +35,8 @@ struct StartUp {
 const char* const kExampleLine = "37,200,91,3,4725,3015,0,200,1,0,0\r\n";
 const char* const kExampleLog =
     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal";
-// Written by a run that applied nothing: the colour fall-backs and the strip's start values.
-const char* const kNothingAppliedLine = "0,128,0,0,4725,3015,0,0,1,0,0\r\n";
+// Written by a run that applied nothing: the navy it showed and the strip's start values.
+const char* const kNothingAppliedLine = "0,0,128,0,4725,3015,0,0,1,0,0\r\n";
 
 struct SettingsFileCase {
     const char* name;
@@ -158,24 +158,33 @@ TEST_P(SettingsFileTable, StartUpAppliesInFileOrderAndShutDownWritesTheLine) {
 INSTANTIATE_TEST_SUITE_P(Files, SettingsFileTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The colour part follows what Picture1 shows, not the three colour fields.
+// The colour part follows what Picture1 shows, not the three colour fields. A run whose colour
+// fields no file set writes the colour it shows: the design's navy, or the theme chosen since. The
+// next start shows the colour again.
 TEST(SaveSettings, ColourPartFollowsTheShownColour) {
     struct Case {
+        bool fromFile;  // else a first run
         std::int32_t shown;
         const char* line;
     };
-    for (const Case& c : {Case{Rgb(0, 0, 0), "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
-                          Case{Rgb(128, 128, 255), "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
-                          Case{Rgb(230, 20, 255), "230,20,255,3,4725,3015,0,200,1,0,0\r\n"}}) {
+    for (const Case& c : {Case{true, Rgb(0, 0, 0), "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
+                          Case{true, Rgb(128, 128, 255), "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
+                          Case{true, Rgb(230, 20, 255), "230,20,255,3,4725,3015,0,200,1,0,0\r\n"},
+                          Case{false, Rgb(0, 0, 128), "0,0,128,0,4725,3015,0,0,1,0,0\r\n"},
+                          Case{false, Rgb(0, 0, 0), "0,0,0,0,4725,3015,0,0,1,0,0\r\n"},
+                          Case{false, Rgb(128, 128, 255), "128,128,255,0,4725,3015,0,0,1,0,0\r\n"},
+                          Case{false, Rgb(230, 20, 255), "230,20,255,0,4725,3015,0,0,1,0,0\r\n"}}) {
+        SCOPED_TRACE(c.line);
         TempFolder folder;
         const QString path = folder.Path("c_style.ini");
-        WriteFile(path, kExampleLine);
+        if (c.fromFile) WriteFile(path, kExampleLine);
         StartUp run(path);
         // A theme painted the background; only a random one also stores its components.
         run.state.shownColour = c.shown;
         if (c.shown == Rgb(230, 20, 255)) run.state.background = {LooseValue::Number(230), LooseValue::Number(20), 255};
         SaveSettings(SettingsFiles{path, path, {}}, run.state);
         EXPECT_EQ(ReadFile(path), c.line);
+        EXPECT_EQ(StartUp(path).state.shownColour, c.shown);
     }
 }
 

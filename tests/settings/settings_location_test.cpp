@@ -28,7 +28,7 @@ namespace {
 const char* const kOldLine = "37,200,91,3,4725,3015,0,200,1,0,0\r\n";
 // What NewState() writes: shorter than the old line, so a write in place that left the old tail
 // behind shows.
-const char* const kNewLine = "0,128,0,4,4725,3015,0,0,0,0,0\r\n";
+const char* const kNewLine = "0,0,128,4,4725,3015,0,0,0,0,0\r\n";
 
 struct PlaceCase {
     const char* name;

@@ -113,10 +113,34 @@ TEST_F(LifecycleTest, ShutDownMakesTheStripOpaqueThenSavesClosesTheCounterAndThe
     EXPECT_FALSE(ordered.fileExistedAtClear);
     EXPECT_FALSE(ordered.IsTranslucent(view()->Handle()));
     EXPECT_EQ(ordered.log.back(), "ClearOpacity");
-    EXPECT_EQ(SettingsWritten(), "0,128,0,0,4725,3015,0,180,1,0,0\r\n");  // the alpha is saved all the same
+    EXPECT_EQ(SettingsWritten(), "0,0,128,0,4725,3015,0,180,1,0,0\r\n");  // the alpha is saved all the same
     EXPECT_FALSE(cpu.Started());  // the counter is closed
     EXPECT_FALSE(view()->isVisible());
     EXPECT_FALSE(strip->ClockTimer().IsActive());
+}
+
+// A close from outside (Alt+F4, the window manager) is the x button's shut-down, and it runs once:
+// what comes after it, another close or an ending signal, saves nothing more. Until then the state
+// to save follows the window, without asking the window system.
+TEST_F(LifecycleTest, ACloseFromOutsideShutsDownOnce) {
+    Load();
+    Show();
+    view()->move(300, 200);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return strip->UnsavedState()->place.left == 300; }));
+    EXPECT_EQ(strip->UnsavedState()->place.top, 200);
+    windows.log.clear();
+
+    view()->close();
+    EXPECT_EQ(SettingsWritten(), "0,0,128,0,3000,4500,0,0,1,0,0\r\n");
+    EXPECT_EQ(windows.log, std::vector<std::string>{"ClearOpacity"});
+    EXPECT_FALSE(cpu.Started());
+    EXPECT_FALSE(strip->UnsavedState());
+
+    ASSERT_TRUE(QFile::remove(SettingsFile()));
+    view()->close();
+    strip->ShutDown();
+    EXPECT_FALSE(QFile::exists(SettingsFile()));
+    EXPECT_EQ(windows.log, std::vector<std::string>{"ClearOpacity"});
 }
 
 TEST_F(LifecycleTest, ShutDownEndsTheStripEvenWhenTheFileCannotBeWritten) {

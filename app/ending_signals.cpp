@@ -1,0 +1,49 @@
+#include "app/ending_signals.h"
+
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+namespace orvane {
+namespace {
+
+sigset_t EndingSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGINT);
+    return set;
+}
+
+}  // namespace
+
+EndingSignals::EndingSignals() {
+    const sigset_t set = EndingSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    // Blocked with nothing to read them, the signals could not end the program at all.
+    if (fd_ < 0) pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+EndingSignals::~EndingSignals() {
+    if (fd_ >= 0) close(fd_);
+}
+
+void EndingSignals::Answer(std::function<void()> onEnding) {
+    onEnding_ = std::move(onEnding);
+    if (fd_ < 0) return;
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndingSignals::ReadPending);
+}
+
+void EndingSignals::ReadPending() {
+    signalfd_siginfo info;
+    bool any = false;
+    while (read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) any = true;
+    if (any) onEnding_();
+}
+
+}  // namespace orvane

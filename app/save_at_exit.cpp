@@ -1,0 +1,27 @@
+#include "app/save_at_exit.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+std::function<void()> armed;
+
+void RunArmed() {
+    // Taken out first, so that an exit() from inside the save cannot run it again.
+    const std::function<void()> save = std::exchange(armed, nullptr);
+    if (save) save();
+}
+
+}  // namespace
+
+SaveAtExit::SaveAtExit(std::function<void()> save) {
+    static const bool registered = std::atexit(RunArmed) == 0;
+    (void)registered;
+    armed = std::move(save);
+}
+
+SaveAtExit::~SaveAtExit() { armed = nullptr; }
+
+}  // namespace orvane

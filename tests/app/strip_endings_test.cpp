@@ -1,0 +1,106 @@
+// The signals that end the strip, answered on the event loop, and the save that exit() runs.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/ending_signals.h"
+#include "app/save_at_exit.h"
+
+namespace orvane {
+namespace {
+
+// The event loop that answers the signals.
+class EndingSignalsTest : public ::testing::Test {
+    int argc_ = 1;
+    char name_[16] = "endings";
+    char* argv_[1] = {name_};
+    QCoreApplication app_{argc_, argv_};
+};
+
+bool AnsweredWithin(const int& calls, int wanted) {
+    return QTest::qWaitFor([&] { return calls >= wanted; }, 10000);
+}
+
+// Each of the three, also sent while a thread started afterwards runs: it blocks them too, so none
+// takes the signal's default action, and the answer comes on the event loop, not inside the signal.
+TEST_F(EndingSignalsTest, EachIsAnsweredOnTheEventLoopAndEndsNothingByItself) {
+    EndingSignals endings;
+    int calls = 0;
+    endings.Answer([&calls] { ++calls; });
+    std::atomic<bool> stop = false;
+    std::thread busy([&stop] {
+        while (!stop) std::this_thread::yield();
+    });
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const int before = calls;
+        ASSERT_EQ(kill(getpid(), signal), 0);
+        EXPECT_EQ(calls, before);
+        EXPECT_TRUE(AnsweredWithin(calls, before + 1));
+    }
+    stop = true;
+    busy.join();
+}
+
+// Signals that come while the answer runs neither cut it nor run it inside itself; they are
+// answered after it.
+TEST_F(EndingSignalsTest, SignalsDuringTheAnswerWaitForItsEnd) {
+    EndingSignals endings;
+    int calls = 0;
+    bool finished = false;
+    endings.Answer([&] {
+        if (++calls > 1) return;
+        kill(getpid(), SIGTERM);
+        kill(getpid(), SIGINT);
+        EXPECT_EQ(calls, 1);
+        finished = true;
+    });
+    ASSERT_EQ(kill(getpid(), SIGHUP), 0);
+    EXPECT_TRUE(AnsweredWithin(calls, 2));
+    EXPECT_TRUE(finished);
+}
+
+// In a child process: exit() with a SaveAtExit alive writes the marker; once it has gone, nothing.
+int ChildWrites(const QString& marker, bool destroyedFirst) {
+    const pid_t child = fork();
+    if (child == 0) {
+        {
+            const SaveAtExit save([&marker] {
+                QFile file(marker);
+                if (file.open(QIODevice::Append)) file.write("saved\n");
+            });
+            if (!destroyedFirst) std::exit(1);
+        }
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SaveAtExit, ExitSavesOnceWhileItLivesAndNotAfter) {
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("saved");
+    EXPECT_EQ(ChildWrites(saved, false), 1);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "saved\n");
+
+    const QString notSaved = folder.filePath("not-saved");
+    EXPECT_EQ(ChildWrites(notSaved, true), 0);
+    EXPECT_FALSE(QFile::exists(notSaved));
+}
+
+}  // namespace
+}  // namespace orvane

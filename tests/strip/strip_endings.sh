@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The real strip under a window manager (openbox), ended in every way a desktop ends a program after
+# the user changed its colour, its info mode and its place: the window manager's close (wmctrl -c,
+# Alt+F4), SIGTERM, SIGHUP, SIGINT, several signals at once, its X client killed and the X server
+# killed. Each time the settings file then holds the changes. A first run closed untouched comes back
+# navy.
+# Usage: strip_endings.sh PATH/TO/orvane
+set -euo pipefail  # before anything else: a missing harness must stop the script
+source "$(dirname "$0")/../xvfb_session.sh"
+program=$1
+
+command -v wmctrl >/dev/null || fail "no wmctrl (scripts/install-deps.sh installs it)"
+export HOME="$work" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+cp "$program" "$work/orvane"
+
+start_desktop() {
+  start_xvfb
+  xvfb_pid=${session_started[-1]}
+  start_openbox
+}
+
+# Starts the strip and waits until the window manager manages it, as $window.
+start_managed_strip() {  # log
+  start_strip "$1"
+  wait_for 20 find_window Orvane || fail "$1: no strip window"
+  window=$(find_window Orvane)
+  wait_for 10 managed "$window" || fail "$1: the window manager does not manage the strip"
+}
+
+# The colour of the strip's background between the clock and the info panel, as "R,G,B".
+colour() {
+  xwd -id "$window" -silent | convert xwd:- -crop 1x1+230+2 -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' |
+    sed 's/#\(..\)\(..\)\(..\)/\1 \2 \3/' | { read -r r g b; echo "$((16#$r)),$((16#$g)),$((16#$b))"; }
+}
+
+ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
+# Waits for the strip's end; its exit status in $rc.
+await_end() {  # name
+  wait_for 10 ended || fail "$1: the strip did not end"
+  rc=0
+  wait "$strip_pid" || rc=$?
+}
+
+# Changes the colour (a double-click on the background), the info mode (a double-click on the info
+# panel: 0 becomes 1) and the place; sets $expected to the settings file's first six fields.
+change_strip() {
+  local before x y
+  before=$(colour)
+  read -r x y < <(place "$window")
+  xdotool mousemove "$((x + 230))" "$((y + 2))" click --repeat 2 --delay 60 1
+  recoloured() { [ "$(colour)" != "$before" ]; }
+  wait_for 5 recoloured || fail "a double-click on the background left the colour at $before"
+  xdotool mousemove "$((x + 300))" "$((y + 6))" click --repeat 2 --delay 60 1
+  xdotool windowmove "$window" 150 222
+  at_place() { [ "$(place "$window")" = "150 222" ]; }
+  wait_for 5 at_place || fail "the strip did not move: $(place "$window")"
+  expected="$(colour),1,$((222 * 15)),$((150 * 15))"
+}
+
+expect_saved() {  # name
+  local saved
+  saved=$(cut -d, -f1-6 "$work/c_style.ini" 2>/dev/null || echo "(no file)")
+  [ "$saved" = "$expected" ] || fail "$1: saved '$saved', not '$expected'"
+}
+
+# Starts the strip, changes it and ends it by the command; its exit status must then be `status`
+# and the settings file must hold the changes.
+ends_saving() {  # name status command...
+  local name=$1 status=$2
+  shift 2
+  rm -f "$work/c_style.ini"
+  start_managed_strip "$name.log"
+  change_strip
+  "$@"
+  await_end "$name"
+  [ "$rc" = "$status" ] || fail "$name: the strip exited with $rc, not $status"
+  expect_saved "$name"
+}
+
+start_desktop
+
+# A first run closed untouched saves the navy it showed, and the next start shows navy again.
+start_managed_strip first.log
+navy() { [ "$(colour)" = "0,0,128" ]; }
+wait_for 10 navy || fail "the first run is not navy: $(colour)"
+wmctrl -i -c "$window"
+await_end first
+[ "$rc" = 0 ] || fail "the first run ended with $rc"
+[ "$(cut -d, -f1-3 "$work/c_style.ini")" = "0,0,128" ] || fail "the first run saved $(cat "$work/c_style.ini")"
+start_managed_strip restart.log
+wait_for 10 navy || fail "the restart after a first run shows $(colour), not navy"
+wmctrl -i -c "$window"
+await_end restart
+
+alt_f4() {
+  xdotool windowactivate --sync "$window"
+  xdotool key --clearmodifiers alt+F4
+}
+wm_close() { wmctrl -i -c "$window"; }
+ends_saving wm-close 0 wm_close
+ends_saving alt-f4 0 alt_f4
+signal_strip() { kill "-$1" "$strip_pid"; }
+ends_saving sigterm 0 signal_strip TERM
+ends_saving sighup 0 signal_strip HUP
+ends_saving sigint 0 signal_strip INT
+# Signals that come while the strip is busy wait their turn: one shut-down, one save, exit 0.
+several_signals() {
+  kill -STOP "$strip_pid"
+  kill -TERM "$strip_pid"
+  kill -HUP "$strip_pid"
+  kill -INT "$strip_pid"
+  kill -CONT "$strip_pid"
+}
+ends_saving several-signals 0 several_signals
+# The settings dialog open, its changes not yet confirmed: the strip ends all the same.
+term_with_dialog() {
+  read -r x y < <(place "$window")
+  xdotool mousemove "$((x + 520))" "$((y + 6))" click 1
+  wait_for 10 find_window カスタム設定 || fail "no settings dialog"
+  signal_strip TERM
+}
+ends_saving sigterm-with-dialog 0 term_with_dialog
+
+# The display lost: Qt ends the program with 1 when its X connection breaks. The strip saves what
+# it last knew, its place included, without the display. First its client killed off the server
+# (as xkill does), then the whole server gone.
+kill_client() { xdotool windowkill "$window"; }
+broken() { grep -q "X11 connection broke" "$work/$1.log" || fail "$1: the X connection did not break"; }
+ends_saving client-killed 1 kill_client
+broken client-killed
+ends_saving server-killed 1 kill "$xvfb_pid"
+broken server-killed
+
+echo "strip endings: 1 passed, 0 failed"
