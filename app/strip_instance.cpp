@@ -199,6 +199,12 @@ void StripInstance::Listen() {
     const sockaddr_un address = SocketAddress(folder_, name_);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return;
+    // The mode bind gives the socket's file, whatever the umask: this user's alone from the first
+    // moment, inside a folder that is this user's alone too.
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        ::close(fd);
+        return;
+    }
     // A socket left by a strip that was killed would refuse the new one; the lock makes it ours.
     ::unlinkat(folder_, (name_ + ".socket").c_str(), 0);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {

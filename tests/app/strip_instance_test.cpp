@@ -180,7 +180,8 @@ TEST_F(StripInstanceTest, APeerThatAcceptsAndNeverAnswersHoldsAStartOnlyUntilIts
     const ClaimResult result = StripInstance(file, guard, ":0").Claim(1s);
     EXPECT_EQ(result.kind, Kind::kNoAnswer);
     EXPECT_EQ(result.pid, 4242);
-    EXPECT_GE(accepted.load(), 1);
+    // The call is taken, if not before the deadline then now.
+    while (accepted.load() == 0) std::this_thread::sleep_for(1ms);
     ::shutdown(peer, SHUT_RDWR);
     taker.join();
     ::close(peer);
@@ -214,13 +215,23 @@ TEST_F(StripInstanceTest, AFloodOfStartsRaisesTheStripAtMostAFewTimesASecond) {
 
 // The guard folder must be this user's and closed to others: one that is open is closed, one that
 // lies past a path too long for a socket address still works, and one of another user is not used.
+// What it holds is closed to others too.
 TEST_F(StripInstanceTest, TheGuardFolderIsOursClosedToOthersAndOfAnyLength) {
     ASSERT_TRUE(QDir().mkpath(guard));
     ASSERT_TRUE(QFile::setPermissions(guard, QFileDevice::Permissions(0x7777)));
     {
+        // Whatever the umask, the socket is this user's alone from the moment it is made.
+        const mode_t umask = ::umask(0);
         StripInstance first(file, guard, ":0");
-        ASSERT_EQ(first.Claim().kind, Kind::kThisStrip);
+        const ClaimResult claim = first.Claim();
+        ::umask(umask);
+        ASSERT_EQ(claim.kind, Kind::kThisStrip);
         EXPECT_EQ(QFileInfo(guard).permissions() & 0x0077, 0);
+        for (const QString& name : GuardFiles()) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(QDir(guard).filePath(name)).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << name.toStdString();
+        }
         EXPECT_EQ(ClaimFromAnotherStart(file).kind, Kind::kCameToFront);
     }
 
