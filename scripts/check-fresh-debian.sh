@@ -111,16 +111,22 @@ tail -n +1 -f --pid="$run" "$log"
 status=0
 wait "$run" || status=$?
 run_seconds=$((SECONDS - run_started))
+# Here the install script must bring everything, the fuzz pass's packages included.
+if [ "$status" -eq 0 ] && grep -q 'the fuzz pass was not run' "$log"; then
+  echo "The fuzz pass was skipped: install-deps.sh did not bring what it needs." >&2
+  status=1
+fi
 
 in_system apt-mark showmanual | sort >"$work/manual-after"
 in_system dpkg-query -W -f='${Package}\n' | sort >"$work/all-after"
+comm -13 "$work/manual-before" "$work/manual-after" >"$work/installed-asked"
 comm -13 "$work/all-before" "$work/all-after" >"$work/installed-all"
 
 echo
 echo "bash .ci/run: $([ "$status" -eq 0 ] && echo passed || echo "FAILED (exit $status)") in ${run_seconds} s;" \
   "the whole check took $((SECONDS - started)) s"
-echo "install-deps.sh installed $(comm -13 "$work/manual-before" "$work/manual-after" | wc -l) packages," \
+echo "install-deps.sh installed $(wc -l <"$work/installed-asked") packages," \
   "$(wc -l <"$work/installed-all") with their dependencies (all listed in $work/installed-all):"
-comm -13 "$work/manual-before" "$work/manual-after" | tr '\n' ' ' | fold -s -w 100
+tr '\n' ' ' <"$work/installed-asked" | fold -s -w 100
 echo
 exit "$status"
