@@ -13,8 +13,15 @@ double AnchorOf(double day) {
     return SolarTermLongitudeAt(day, kQuarterStep);
 }
 
-// The first whole day from `day` on that anchors otherwise than `anchor`. A search finds a
-// crossing within about a second, so the day of its moment or the one after is the one sought.
+// The first whole days from `day` on that anchor on `anchor`, and that anchor otherwise. Started
+// from the day of a crossing that a search found within about a second, each takes a step or two.
+double FirstDayOn(double day, double anchor) {
+    while (AnchorOf(day) != anchor) {
+        day += 1;
+    }
+    return day;
+}
+
 double FirstDayPast(double day, double anchor) {
     while (AnchorOf(day) == anchor) {
         day += 1;
@@ -26,10 +33,7 @@ double FirstDayPast(double day, double anchor) {
 
 LunisolarQuarter QuarterOf(double day) {
     const SolarTermSearch anchor = PrevSolarTerm(day, kQuarterStep);
-    double first = Floor(anchor.moment);
-    while (AnchorOf(first) != anchor.solarTermLongitude) {
-        first += 1;
-    }
+    const double first = FirstDayOn(Floor(anchor.moment), anchor.solarTermLongitude);
     LunisolarQuarter quarter;
     quarter.tables = BuildTables(first);
     quarter.firstDay = first;

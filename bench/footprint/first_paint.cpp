@@ -1,7 +1,8 @@
 // Starts a program on the X display of $DISPLAY and prints the milliseconds from its start until
-// its first window is mapped and shows the colour it paints (any pixel other than the black of
-// an Xvfb started with -br), then ends it. Ran without a window manager, the program's own window
-// is a child of the root.
+// its first window is mapped and shows the text of its clock panel (a white pixel in the panel's
+// box: the strip and its peers all draw white text there, and a background alone, which an X
+// server may fill in before the program paints, does not count), then ends it. Ran without a
+// window manager, the program's own window is a child of the root.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <csignal>
@@ -18,12 +19,23 @@ double NowMs() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-bool Painted(Display* display, Window window) {
-    XImage* image = XGetImage(display, window, 2, 2, 1, 1, AllPlanes, ZPixmap);
+// The clock panel's box in the window, in pixels.
+constexpr int kClockLeft = 8;
+constexpr int kClockWidth = 217;
+constexpr int kClockHeight = 11;
+constexpr unsigned long kWhite = 0xFFFFFF;
+
+bool TextShown(Display* display, Window window) {
+    XImage* image = XGetImage(display, window, kClockLeft, 0, kClockWidth, kClockHeight, AllPlanes, ZPixmap);
     if (image == nullptr) return false;
-    const unsigned long pixel = XGetPixel(image, 0, 0);
+    bool white = false;
+    for (int y = 0; y < kClockHeight && !white; ++y) {
+        for (int x = 0; x < kClockWidth && !white; ++x) {
+            white = (XGetPixel(image, x, y) & kWhite) == kWhite;
+        }
+    }
     XDestroyImage(image);
-    return pixel != 0;
+    return white;
 }
 
 int Quiet(Display*, XErrorEvent*) { return 0; }  // a window that went away while it was read
@@ -53,7 +65,7 @@ int main(int argc, char** argv) {
         XNextEvent(display, &event);
         if (event.type == MapNotify) mapped = event.xmap.window;
     }
-    while (!Painted(display, mapped)) usleep(200);
+    while (!TextShown(display, mapped)) usleep(200);
     std::printf("%.2f\n", NowMs() - start);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
