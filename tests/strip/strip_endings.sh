@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The real strip under a window manager (openbox), ended in every way a desktop ends a program after
 # the user changed its colour, its info mode and its place: the window manager's close (wmctrl -c,
-# Alt+F4), SIGTERM, SIGHUP, SIGINT, several signals at once, its X client killed and the X server
-# killed. Each time the settings file then holds the changes. A first run closed untouched comes back
-# navy.
-# Usage: strip_endings.sh PATH/TO/orvane
+# Alt+F4), SIGTERM, SIGHUP, SIGINT, several signals at once, the session's end through a session
+# manager, its X client killed and the X server killed. Each time the settings file then holds the
+# changes. A first run closed untouched comes back navy.
+# Usage: strip_endings.sh PATH/TO/orvane PATH/TO/session_manager
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
 program=$1
+session_manager=$2
 
 command -v wmctrl >/dev/null || fail "no wmctrl (scripts/install-deps.sh installs it)"
 export HOME="$work" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
@@ -120,6 +121,38 @@ term_with_dialog() {
   signal_strip TERM
 }
 ends_saving sigterm-with-dialog 0 term_with_dialog
+
+# At logout a session manager first asks for a save: the strip saves and runs on, and a cancelled
+# logout leaves it running. It asks not to be restarted (restart style 3, never): it keeps no session
+# of its own. The session's end then shuts it down, saving the place it has moved to since.
+mkfifo "$work/sm.in"
+"$session_manager" <"$work/sm.in" >"$work/sm.out" 2>"$work/sm.log" &
+track_pid $!
+exec 4>"$work/sm.in"
+said() { grep -qx "$1" "$work/sm.out"; }
+wait_for 10 grep -q '^SESSION_MANAGER=' "$work/sm.out" || fail "the session manager did not start"
+SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$work/sm.out")
+export SESSION_MANAGER
+rm -f "$work/c_style.ini"
+start_managed_strip session.log
+wait_for 10 said registered || fail "the strip did not register with the session manager"
+change_strip
+echo save >&4
+wait_for 10 said done || fail "the strip did not answer the session manager's save"
+expect_saved logout-save
+said "restart-style 3" || fail "the strip's restart style: $(grep restart-style "$work/sm.out" || echo none)"
+echo cancel >&4
+xdotool windowmove "$window" 400 300
+moved_again() { [ "$(place "$window")" = "400 300" ]; }
+wait_for 5 moved_again || fail "the strip did not move: $(place "$window")"
+kill -0 "$strip_pid" || fail "the strip ended at a cancelled logout"
+echo die >&4
+await_end session-end
+[ "$rc" = 0 ] || fail "the session's end: the strip exited with $rc"
+expected="${expected%,*,*},$((300 * 15)),$((400 * 15))"
+expect_saved session-end
+exec 4>&-
+unset SESSION_MANAGER
 
 # The display lost: Qt ends the program with 1 when its X connection breaks. The strip saves what
 # it last knew, its place included, without the display. First its client killed off the server
