@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "koyomi/koyomi_almanac.h"
 #include "koyomi/koyomi_arguments.h"
 #include "koyomi/koyomi_day.h"
 #include "koyomi/koyomi_ics.h"
@@ -32,8 +33,9 @@ constexpr std::string_view kHelp =
     "Usage: orvane-koyomi [YYYY-MM-DD]\n"
     "       orvane-koyomi --month [YYYY-MM]\n"
     "       orvane-koyomi --terms YYYY\n"
+    "       orvane-koyomi --holidays YYYY\n"
     "       orvane-koyomi --tsv START END\n"
-    "       orvane-koyomi --ics START END\n"
+    "       orvane-koyomi --ics [--holidays-only] START END\n"
     "       orvane-koyomi --help | --version\n"
     "\n"
     "Shows the Japanese lunisolar calendar (旧暦) of civil dates, as the Orvane strip does.\n"
@@ -51,32 +53,44 @@ constexpr std::string_view kHelp =
     "       MoonAge(1Day) / 24 \n"
     "  4. whether the day lies in a leap month (閏月), and the month it lies in:\n"
     "       閏月：いいえ（5月）   or   閏月：はい（閏5月）\n"
-    "and on the day of one of the 24 solar terms a fifth line with its name and moment:\n"
+    "then on the day of one of the 24 solar terms a line with its name and moment, on a\n"
+    "national holiday or day off a line with its name, and on a 雑節 a line with its name:\n"
     "       節気：夏至（6月21日 05:51）\n"
+    "       祝日：憲法記念日\n"
+    "       雑節：八十八夜\n"
     "\n"
     "Options:\n"
     "  --month [YYYY-MM]\n"
     "                   the civil month (this month without a value) as a calendar grid,\n"
     "                   weeks in rows from Sunday; under each civil day (新暦) its\n"
     "                   lunisolar day (旧暦), its rokuyo (六曜) and the solar term that\n"
-    "                   falls on it (節気).\n"
+    "                   falls on it (節気); a holiday's day is marked 祝, as 祝3, and the\n"
+    "                   week's holidays are named under it.\n"
     "                   The civil 1st and the first day of each lunisolar month show the\n"
     "                   lunisolar month too, as 5/9 or 5/1, and a leap month as 閏5/1.\n"
     "  --terms YYYY     the 24 solar terms of the civil year, one a line: date and time to\n"
     "                   the nearest minute (Japan time, never carried past midnight), then\n"
     "                   the name:\n"
     "                     2027-06-21 23:11 夏至\n"
+    "  --holidays YYYY  the national holidays (国民の祝日) and the days off the holiday law\n"
+    "                   adds (振替休日, 国民の休日) of the civil year, one a line:\n"
+    "                     2027-05-03 憲法記念日\n"
+    "                   None before the law of 1948; years beyond the law in force and\n"
+    "                   beyond the equinox days announced are a forecast.\n"
     "  --tsv START END  one line per civil day from START to END (YYYY-MM-DD, inclusive),\n"
-    "                   no header, ten tab-separated columns:\n"
+    "                   no header, thirteen tab-separated columns:\n"
     "                     date (YYYY-MM-DD), lunisolar year, lunisolar month (1..12),\n"
     "                     leap (1 in a leap month, else 0), lunisolar day (1..30), rokuyo,\n"
     "                     sexagenary day, moon age in days at midnight, illumination in\n"
-    "                     percent, phase index (0..27).\n"
+    "                     percent, phase index (0..27), holiday, solar term, 雑節\n"
+    "                     (the last three empty on a day without).\n"
     "                   The moon age and the illumination are written in the shortest form\n"
     "                   that reads back as the same double.\n"
     "  --ics START END  the days from START to END as an iCalendar file for calendar\n"
     "                   programs: an all-day event for every day (rokuyo and lunisolar date,\n"
-    "                   as 大安 旧5/25) and one for every solar term.\n"
+    "                   as 大安 旧5/25) and one for every solar term, holiday (CATEGORIES\n"
+    "                   祝日) and 雑節 (CATEGORIES 雑節).\n"
+    "  --holidays-only  with --ics: the holidays' events alone, a calendar 国民の祝日.\n"
     "  -h, --help       this text.\n"
     "  --version        the version of orvane-koyomi.\n"
     "A value may also follow '=', as in --month=2009-06. Long options may be shortened\n"
@@ -118,6 +132,17 @@ void Write(std::string_view text) {
 }
 
 // `marked` is today where the output is read by a person, to be shown in reverse video.
+// The holidays' events from first to last, without the days around them.
+void WriteHolidayEvents(std::chrono::year_month_day first, std::chrono::year_month_day last) {
+    for (int year = static_cast<int>(first.year()); year <= static_cast<int>(last.year()); ++year) {
+        for (const NationalHoliday& holiday : AlmanacOf(year).holidays) {
+            if (holiday.date >= first && holiday.date <= last) {
+                Write(IcsHolidayEvent(holiday));
+            }
+        }
+    }
+}
+
 void Run(const KoyomiRequest& request, std::optional<std::chrono::year_month_day> marked) {
     using Kind = KoyomiRequest::Kind;
     switch (request.kind) {
@@ -136,13 +161,20 @@ void Run(const KoyomiRequest& request, std::optional<std::chrono::year_month_day
     case Kind::kTerms:
         Write(TermLines(static_cast<int>(request.first.year())));
         break;
+    case Kind::kHolidays:
+        Write(HolidayLines(static_cast<int>(request.first.year())));
+        break;
     case Kind::kTsv:
         ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(TsvLine(day)); });
         break;
     case Kind::kIcs: {
-        const IcsCalendarFrame frame = IcsFrame();
+        const IcsCalendarFrame frame = IcsFrame(request.holidaysOnly ? "国民の祝日" : "旧暦");
         Write(frame.head);
-        ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(IcsEvents(day)); });
+        if (request.holidaysOnly) {
+            WriteHolidayEvents(request.first, request.last);
+        } else {
+            ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(IcsEvents(day)); });
+        }
         Write(frame.tail);
         break;
     }

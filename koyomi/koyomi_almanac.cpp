@@ -12,30 +12,57 @@ namespace {
 
 constexpr int kMinutesPerDay = 1440;
 
-struct YearTerms {
-    int year = 0;
-    std::vector<SolarTerm> terms;
-};
+YearAlmanac AlmanacFor(int year) {
+    YearAlmanac almanac{year, SolarTermsOfYear(year), {}, {}};
+    const auto dayOf = [&](int longitude) {
+        return LocalDayOf(std::find_if(almanac.terms.begin(), almanac.terms.end(), [&](const SolarTerm& term) {
+                              return term.longitude == longitude;
+                          })->moment);
+    };
+    almanac.holidays = NationalHolidaysOfYear(year, dayOf(0), dayOf(180));
+    almanac.seasonalDays = SeasonalDaysOfYear(almanac.terms);
+    return almanac;
+}
 
 }  // namespace
 
-const std::vector<SolarTerm>& SolarTermsOf(int year) {
+const YearAlmanac& AlmanacOf(int year) {
     // The outputs walk the days in order, so the last year asked for is the one asked again.
-    static std::optional<YearTerms> kept;
+    static std::optional<YearAlmanac> kept;
     if (!kept || kept->year != year) {
-        kept = YearTerms{year, SolarTermsOfYear(year)};
+        kept = AlmanacFor(year);
     }
-    return kept->terms;
+    return *kept;
 }
 
 std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day) {
-    const std::vector<SolarTerm>& terms = SolarTermsOf(static_cast<int>(day.date.year()));
+    const std::vector<SolarTerm>& terms = AlmanacOf(static_cast<int>(day.date.year())).terms;
     const auto found = std::find_if(terms.begin(), terms.end(),
                                     [&](const SolarTerm& term) { return LocalDayOf(term.moment) == day.date; });
     if (found == terms.end()) {
         return std::nullopt;
     }
     return *found;
+}
+
+std::optional<std::string_view> HolidayOf(const KoyomiDay& day) {
+    const std::vector<NationalHoliday>& holidays = AlmanacOf(static_cast<int>(day.date.year())).holidays;
+    const auto found = std::find_if(holidays.begin(), holidays.end(),
+                                    [&](const NationalHoliday& holiday) { return holiday.date == day.date; });
+    if (found == holidays.end()) {
+        return std::nullopt;
+    }
+    return found->name;
+}
+
+std::vector<std::string_view> SeasonalDaysOf(const KoyomiDay& day) {
+    std::vector<std::string_view> names;
+    for (const SeasonalDay& seasonal : AlmanacOf(static_cast<int>(day.date.year())).seasonalDays) {
+        if (seasonal.date == day.date) {
+            names.push_back(seasonal.name);
+        }
+    }
+    return names;
 }
 
 LocalMinute LocalMinuteOf(double moment) {

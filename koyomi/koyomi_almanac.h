@@ -1,22 +1,40 @@
-// What a civil day holds beside its lunisolar date: the solar term that falls on it. The terms
-// are found once for a whole civil year and kept while the outputs ask for its days, so a walk
-// over centuries searches each term once, and every output shows the same moment for it.
+// What a civil day holds beside its lunisolar date: the solar term that falls on it, its national
+// holiday and its 雑節. They are found once for a whole civil year and kept while the outputs ask
+// for its days, so a walk over centuries searches each term once, and every output shows the same
+// moment for it.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/national_holidays.h"
+#include "engine/seasonal_days.h"
 #include "engine/solar_terms.h"
 #include "koyomi/koyomi_day.h"
 
 namespace orvane {
 
-// The 24 solar terms of the civil year, in order, from 小寒 to 冬至.
-const std::vector<SolarTerm>& SolarTermsOf(int year);
+struct YearAlmanac {
+    int year = 0;
+    std::vector<SolarTerm> terms;  // the 24, from 小寒 to 冬至
+    std::vector<NationalHoliday> holidays;
+    std::vector<SeasonalDay> seasonalDays;
+};
+
+// The civil year's almanac; the last year asked for is kept.
+const YearAlmanac& AlmanacOf(int year);
 
 // The solar term that falls on the day, if any.
 std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day);
+
+// The name of the day's national holiday or day off, if any.
+std::optional<std::string_view> HolidayOf(const KoyomiDay& day);
+
+// The names of the day's 雑節, in the order of the year's list (none or one, in practice).
+std::vector<std::string_view> SeasonalDaysOf(const KoyomiDay& day);
 
 // The local civil day and the time of day of a moment, to the nearest minute but never carried
 // past midnight, so that the day shown is always the day on which the moment falls.

@@ -110,28 +110,38 @@ Kind KindOf(int code) {
     return static_cast<Kind>(code - kFirstLongCode);
 }
 
+// The one option that says nothing of what to show, only how: after every kind.
+constexpr int kHolidaysOnlyCode = CodeOf(Kind::kIcs) + 1;
+
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, CodeOf(Kind::kHelp)},
     {"version", no_argument, nullptr, CodeOf(Kind::kVersion)},
     {"month", optional_argument, nullptr, CodeOf(Kind::kMonth)},  // this month without a value
     {"terms", required_argument, nullptr, CodeOf(Kind::kTerms)},
+    {"holidays", required_argument, nullptr, CodeOf(Kind::kHolidays)},
     {"tsv", no_argument, nullptr, CodeOf(Kind::kTsv)},  // START and END follow as two arguments
     {"ics", no_argument, nullptr, CodeOf(Kind::kIcs)},
+    {"holidays-only", no_argument, nullptr, kHolidaysOnlyCode},  // goes with --ics
     {nullptr, 0, nullptr, 0},
 };
 
-std::string OptionName(Kind kind) {
+std::string OptionName(int code) {
     for (const option* entry = kOptions; entry->name != nullptr; ++entry) {
-        if (entry->val == CodeOf(kind)) {
+        if (entry->val == code) {
             return std::string("--") + entry->name;
         }
     }
     return {};
 }
 
+std::string OptionName(Kind kind) { return OptionName(CodeOf(kind)); }
+
 // getopt_long's complaint about the argument it stopped at, in one line with the argument
 // escaped: `code` is what it left in optopt.
 UsageError OptionError(int code, std::string_view argument) {
+    if (code == kHolidaysOnlyCode) {
+        return UsageError("option '" + OptionName(code) + "' doesn't allow an argument");
+    }
     if (code >= kFirstLongCode) {
         const Kind kind = KindOf(code);
         if (kind == Kind::kTsv || kind == Kind::kIcs) {
@@ -164,6 +174,7 @@ UsageError OptionError(int code, std::string_view argument) {
 struct ParsedOptions {
     std::optional<KoyomiRequest::Kind> mode;  // the one option that says what to show
     std::optional<std::string> value;  // its value after "=" or in the next argument
+    bool holidaysOnly = false;
     std::vector<std::string> operands;
 };
 
@@ -186,7 +197,8 @@ ParsedOptions ReadOptions(std::span<const std::string_view> arguments) {
             break;
         }
         if (code == ':') {
-            throw UsageError(OptionName(KindOf(optopt)) + " needs a year YYYY");  // only --terms needs a value
+            // Only --terms and --holidays need a value.
+            throw UsageError(OptionName(KindOf(optopt)) + " needs a year YYYY");
         }
         if (code == '?') {
             // After a long option getopt_long has stepped past it; in a cluster of short ones it may not.
@@ -194,6 +206,10 @@ ParsedOptions ReadOptions(std::span<const std::string_view> arguments) {
         }
         if (code == 'h') {
             code = CodeOf(Kind::kHelp);
+        }
+        if (code == kHolidaysOnlyCode) {
+            parsed.holidaysOnly = true;
+            continue;
         }
         const Kind kind = KindOf(code);
         if (parsed.mode) {
@@ -238,6 +254,9 @@ KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments, 
     ParsedOptions parsed = ReadOptions(arguments);
     std::vector<std::string>& operands = parsed.operands;
     KoyomiRequest request;
+    if (parsed.holidaysOnly && parsed.mode != Kind::kIcs) {
+        throw UsageError(OptionName(kHolidaysOnlyCode) + " goes with " + OptionName(Kind::kIcs) + " only");
+    }
     if (!parsed.mode) {
         ExpectOperands(operands, operands.empty() ? 0 : 1, "");
         request.kind = Kind::kDay;
@@ -246,6 +265,7 @@ KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments, 
         return request;
     }
     request.kind = *parsed.mode;
+    request.holidaysOnly = parsed.holidaysOnly;
     switch (request.kind) {
     case Kind::kMonth:
         // "--month 2009-06" as well as "--month=2009-06"; with neither, the month of today.
@@ -262,6 +282,7 @@ KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments, 
         }
         break;
     case Kind::kTerms:
+    case Kind::kHolidays:
         ExpectOperands(operands, 0, "");
         request.first = ParseYear(*parsed.value);
         break;

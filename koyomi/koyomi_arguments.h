@@ -15,11 +15,13 @@ struct UsageError : std::runtime_error {
 };
 
 struct KoyomiRequest {
-    enum class Kind { kHelp, kVersion, kDay, kMonth, kTsv, kTerms, kIcs };
+    enum class Kind { kHelp, kVersion, kDay, kMonth, kTsv, kTerms, kHolidays, kIcs };
     Kind kind = Kind::kDay;
-    // The day, the month's first day, the range's start, or 1 January of the year of --terms.
+    // The day, the month's first day, the range's start, or 1 January of the year of --terms or
+    // --holidays.
     std::chrono::year_month_day first{};
     std::chrono::year_month_day last{};  // the range's end
+    bool holidaysOnly = false;           // --ics with the holidays' events alone
 };
 
 // The dates the calendar is computed for.

@@ -74,14 +74,22 @@ Component AllDayEvent(std::chrono::year_month_day date, const char* kind, const 
     return event;
 }
 
+// An event of a kind that calendar programs can show or hide as one: 祝日 or 雑節.
+std::string CategorisedEvent(std::chrono::year_month_day date, const char* kind, std::string_view name,
+                             const char* category, const std::string& description) {
+    Component event = AllDayEvent(date, kind, std::string(name), description);
+    icalcomponent_add_property(event.get(), icalproperty_new_categories(category));
+    return IcalText(event.get());
+}
+
 }  // namespace
 
-IcsCalendarFrame IcsFrame() {
+IcsCalendarFrame IcsFrame(const char* calendarName) {
     Component calendar = NewComponent(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Orvane//orvane-koyomi//JA"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalproperty* name = icalproperty_new_x("旧暦");
+    icalproperty* name = icalproperty_new_x(calendarName);
     icalproperty_set_x_name(name, "X-WR-CALNAME");
     icalcomponent_add_property(calendar.get(), name);
     const std::string text = IcalText(calendar.get());
@@ -103,7 +111,18 @@ std::string IcsEvents(const KoyomiDay& day) {
                                             "度\n時刻：" + LocalMinuteText(term->moment) + "（日本時間）";
         events += IcalText(AllDayEvent(day.date, "term", name, termDescription).get());
     }
+    if (const std::optional<std::string_view> holiday = HolidayOf(day)) {
+        events += IcsHolidayEvent({day.date, *holiday});
+    }
+    for (const std::string_view seasonal : SeasonalDaysOf(day)) {
+        events += CategorisedEvent(day.date, "zassetsu", seasonal, "雑節", std::string(seasonal) + "（雑節）");
+    }
     return events;
+}
+
+std::string IcsHolidayEvent(const NationalHoliday& holiday) {
+    return CategorisedEvent(holiday.date, "holiday", holiday.name, "祝日",
+                            std::string(holiday.name) + "（国民の祝日に関する法律による休日）");
 }
 
 }  // namespace orvane

@@ -1,10 +1,11 @@
 // The calendar as iCalendar (RFC 5545): for every civil day an all-day event with its
-// lunisolar date, and one on the day of each solar term. Written piece by piece, so that a
+// lunisolar date, and one on the day of each solar term, holiday and 雑節. Written piece by piece, so that a
 // range of centuries never sits in memory whole.
 #pragma once
 
 #include <string>
 
+#include "engine/national_holidays.h"
 #include "koyomi/koyomi_day.h"
 
 namespace orvane {
@@ -14,10 +15,16 @@ struct IcsCalendarFrame {
     std::string head;  // BEGIN:VCALENDAR and the calendar's properties
     std::string tail;  // END:VCALENDAR
 };
-IcsCalendarFrame IcsFrame();
+// The calendar named "旧暦", or "国民の祝日" for the holidays alone.
+IcsCalendarFrame IcsFrame(const char* calendarName);
 
-// The day's event, then the solar term's when one falls on the day; each a VEVENT whose UID
-// names the day and the kind, as 20270101-day@orvane and 20270105-term@orvane.
+// The day's event, then those of the solar term, the holiday and the 雑節 that fall on the day;
+// each a VEVENT whose UID names the day and the kind, as 20270101-day@orvane,
+// 20270105-term@orvane, 20270503-holiday@orvane (CATEGORIES:祝日) and 20270204-zassetsu@orvane
+// (CATEGORIES:雑節).
 std::string IcsEvents(const KoyomiDay& day);
+
+// A holiday's event alone, as IcsEvents writes it.
+std::string IcsHolidayEvent(const NationalHoliday& holiday);
 
 }  // namespace orvane

@@ -27,6 +27,8 @@ constexpr int kGridWidth = 7 * kCellWidth + 6;
 const icu::Locale kJapanese("ja_JP");
 // What the four lines of each week hold, top to bottom.
 constexpr std::string_view kLegend = "新暦 / 旧暦 / 六曜 / 節気";
+// Before the civil day of a holiday, whose name follows under the week.
+const std::string kHolidayMark = "祝";
 
 void CheckIcu(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) {
@@ -90,7 +92,8 @@ std::string GridLine(const std::vector<std::string>& cells, std::optional<std::s
 }
 
 struct DayCells {
-    std::string civilDay;
+    std::string civilDay;  // marked 祝 on a holiday
+    std::string holiday;   // the holiday's line under the week, or nothing
     std::string oldDay;  // the lunisolar day, with its month on the civil 1st and on its own 1st
     std::string rokuyo;
     std::string solarTerm;  // the name of the term that falls on the day, or nothing
@@ -102,7 +105,10 @@ DayCells CellsOf(const KoyomiDay& koyomi) {
         oldDay = OldMonthText(koyomi) + "/" + oldDay;
     }
     const std::optional<SolarTerm> term = SolarTermOf(koyomi);
-    return {std::to_string(static_cast<unsigned>(koyomi.date.day())), oldDay, koyomi.old.rokuyo,
+    const std::string civilDay = std::to_string(static_cast<unsigned>(koyomi.date.day()));
+    const std::optional<std::string_view> holiday = HolidayOf(koyomi);
+    return {holiday ? kHolidayMark + civilDay : civilDay,
+            holiday ? "  " + civilDay + "日 " + std::string(*holiday) + "\n" : "", oldDay, koyomi.old.rokuyo,
             term ? std::string(SolarTermName(term->longitude)) : ""};
 }
 
@@ -138,13 +144,15 @@ std::string MonthGrid(year_month month, std::optional<year_month_day> marked) {
         week.push_back(CellsOf(koyomi));
         if (week.size() == 7 || koyomi.date == last) {
             std::vector<std::string> civil, old, rokuyo, solarTerm;
+            std::string holidays;
             for (const DayCells& cells : week) {
                 civil.push_back(cells.civilDay);
                 old.push_back(cells.oldDay);
                 rokuyo.push_back(cells.rokuyo);
                 solarTerm.push_back(cells.solarTerm);
+                holidays += cells.holiday;
             }
-            grid += GridLine(civil, markedCell) + GridLine(old) + GridLine(rokuyo) + GridLine(solarTerm);
+            grid += GridLine(civil, markedCell) + GridLine(old) + GridLine(rokuyo) + GridLine(solarTerm) + holidays;
             if (koyomi.date != last) {
                 grid += "\n";
             }

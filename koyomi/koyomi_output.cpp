@@ -57,16 +57,29 @@ std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale, bool mar
     if (const std::optional<SolarTerm> term = SolarTermOf(day)) {
         lines += SolarTermLine(*term) + "\n";
     }
+    if (const std::optional<std::string_view> holiday = HolidayOf(day)) {
+        lines += "祝日：" + std::string(*holiday) + "\n";
+    }
+    for (const std::string_view seasonal : SeasonalDaysOf(day)) {
+        lines += "雑節：" + std::string(seasonal) + "\n";
+    }
     return lines;
 }
 
 std::string TsvLine(const KoyomiDay& day) {
     const LunisolarResult& old = day.old;
+    const std::optional<SolarTerm> term = SolarTermOf(day);
+    std::string seasonal;
+    for (const std::string_view name : SeasonalDaysOf(day)) {
+        seasonal += (seasonal.empty() ? "" : "・") + std::string(name);
+    }
     std::string line = IsoDateText(day.date);
     for (const std::string& field : {std::to_string(old.oldYear), std::to_string(old.oldMonth),
                                      std::string(day.leapMonth ? "1" : "0"), std::to_string(old.oldDay),
                                      old.rokuyo, old.daySexagenary, ShortestText(old.moonAge),
-                                     ShortestText(old.illumination), std::to_string(old.phaseIndex)}) {
+                                     ShortestText(old.illumination), std::to_string(old.phaseIndex),
+                                     std::string(HolidayOf(day).value_or("")),
+                                     term ? std::string(SolarTermName(term->longitude)) : std::string(), seasonal}) {
         line += '\t';
         line += field;
     }
@@ -76,8 +89,16 @@ std::string TsvLine(const KoyomiDay& day) {
 
 std::string TermLines(int year) {
     std::string lines;
-    for (const SolarTerm& term : SolarTermsOf(year)) {
+    for (const SolarTerm& term : AlmanacOf(year).terms) {
         lines += LocalMinuteText(term.moment) + " " + std::string(SolarTermName(term.longitude)) + "\n";
+    }
+    return lines;
+}
+
+std::string HolidayLines(int year) {
+    std::string lines;
+    for (const NationalHoliday& holiday : AlmanacOf(year).holidays) {
+        lines += IsoDateText(holiday.date) + " " + std::string(holiday.name) + "\n";
     }
     return lines;
 }

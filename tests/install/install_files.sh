@@ -62,6 +62,8 @@ completion_of() {  # words of a command line: what completing its last word offe
 # Values in their forms, filled in with this year and this month.
 grep -Eqx '2[0-9]{3}' <<<"$(completion_of orvane-koyomi --te 2)" ||
   fail "--te 2 completes to '$(completion_of orvane-koyomi --te 2)'"
+grep -Eqx '2[0-9]{3}' <<<"$(completion_of orvane-koyomi --holidays 2)" ||
+  fail "--holidays 2 completes to '$(completion_of orvane-koyomi --holidays 2)'"
 grep -Eqx '[0-9]{4}-[0-9]{2}' <<<"$(completion_of orvane-koyomi --mon = "")" ||
   fail "--mon= completes to '$(completion_of orvane-koyomi --mon = "")'"
 

@@ -117,17 +117,57 @@ TEST(KoyomiCommand, TodayHasTheSameLines) {
     EXPECT_EQ(lines[0].rfind("旧暦：", 0), 0u);
     EXPECT_EQ(lines[2].rfind("MoonAge(1Day) / ", 0), 0u);
     EXPECT_EQ(lines[3].rfind("閏月：", 0), 0u);
-    // A fifth line on the day of a solar term.
-    ASSERT_LE(lines.size(), 5u);
-    if (lines.size() == 5) {
-        EXPECT_EQ(lines[4].rfind("節気：", 0), 0u);
+    // Then lines on the day of a solar term, a holiday, a 雑節.
+    ASSERT_LE(lines.size(), 7u);
+    for (std::size_t i = 4; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].starts_with("節気：") || lines[i].starts_with("祝日：") || lines[i].starts_with("雑節："))
+            << lines[i];
     }
+}
+
+// After the four lines: the term, the holiday, the 雑節, each where the day has one.
+TEST(KoyomiCommand, HolidayAndSeasonalDayLines) {
+    struct Case {
+        const char* date;
+        std::vector<std::string> after;  // the lines after the fourth
+    };
+    const Case cases[] = {
+        {"2027-05-03", {"祝日：憲法記念日"}},
+        {"2027-05-02", {"雑節：八十八夜"}},
+        {"2021-03-20", {"節気：春分（3月20日 18:37）", "祝日：春分の日"}},
+        {"2019-04-30", {"祝日：国民の休日"}},
+        {"2027-03-22", {"祝日：振替休日"}},
+        {"2027-02-03", {"雑節：節分"}},
+        {"1947-05-04", {}},  // before the holiday law
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = Split(RunKoyomi({c.date}).out, '\n');
+        ASSERT_GE(lines.size(), 4u) << c.date;
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), c.after) << c.date;
+    }
+}
+
+TEST(KoyomiCommand, HolidaysOfAYear) {
+    const Outcome holidays = RunKoyomi({"--holidays", "2027"});
+    EXPECT_EQ(holidays.status, 0);
+    EXPECT_EQ(holidays.err, "");
+    EXPECT_EQ(holidays.out,
+              "2027-01-01 元日\n2027-01-11 成人の日\n2027-02-11 建国記念の日\n2027-02-23 天皇誕生日\n"
+              "2027-03-21 春分の日\n2027-03-22 振替休日\n2027-04-29 昭和の日\n2027-05-03 憲法記念日\n"
+              "2027-05-04 みどりの日\n2027-05-05 こどもの日\n2027-07-19 海の日\n2027-08-11 山の日\n"
+              "2027-09-20 敬老の日\n2027-09-23 秋分の日\n2027-10-11 スポーツの日\n2027-11-03 文化の日\n"
+              "2027-11-23 勤労感謝の日\n");
+    EXPECT_EQ(RunKoyomi({"--holidays=2027"}).out, holidays.out);
+    const Outcome none = RunKoyomi({"--holidays", "1900"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(RunKoyomi({"--holidays", "1948"}).out, "1948-09-23 秋分の日\n1948-11-03 文化の日\n1948-11-23 勤労感謝の日\n");
 }
 
 TEST(KoyomiCommand, SolarTermLineOnItsDayOnly) {
     struct Case {
         const char* date;
-        const char* line;  // the fifth line, or nothing
+        const char* line;  // the fifth line, or no term's line
     };
     const Case cases[] = {
         {"2024-06-21", "節気：夏至（6月21日 05:51）"},
@@ -139,14 +179,15 @@ TEST(KoyomiCommand, SolarTermLineOnItsDayOnly) {
         {"2027-06-22", nullptr},
         // 2.5 s before midnight: the minute is not rounded up into the next day.
         {"2118-11-22", "節気：小雪（11月22日 23:59）"},
-        {"2118-11-23", nullptr},
+        {"2118-11-23", nullptr},  // 勤労感謝の日: its line comes, the term's does not
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Split(RunKoyomi({c.date}).out, '\n');
+        ASSERT_GE(lines.size(), 4u) << c.date;
         if (c.line == nullptr) {
-            EXPECT_EQ(lines.size(), 4u) << c.date;
+            EXPECT_TRUE(lines.size() == 4 || !lines[4].starts_with("節気：")) << c.date;
         } else {
-            ASSERT_EQ(lines.size(), 5u) << c.date;
+            ASSERT_GE(lines.size(), 5u) << c.date;
             EXPECT_EQ(lines[4], c.line);
         }
     }
@@ -187,7 +228,7 @@ TEST(KoyomiCommand, LeapMarkFollowsTheMonthNumbers) {
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(lines[3], (leap ? "閏月：はい（" : "閏月：いいえ（") + month + "月）");
         const std::vector<std::string> tsv = Split(RunKoyomi({"--tsv", date, date}).out, '\t');
-        ASSERT_EQ(tsv.size(), 10u) << date;
+        ASSERT_EQ(tsv.size(), 13u) << date;
         EXPECT_EQ(tsv[3], leap ? "1" : "0") << date;
         EXPECT_NE(RunKoyomi({"--ics", date, date}).out.find(" 旧" + month + "/1\r\n"), std::string::npos) << date;
         const std::vector<std::string> grid = Split(RunKoyomi({"--month", date.substr(0, 7)}).out, '\n');
@@ -225,6 +266,13 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
         {{"--terms"}, "--terms needs a year YYYY"},
         {{"--terms", "27"}, "'27' is not a year of the form YYYY"},
         {{"--terms=1699"}, "1699 is outside"},
+        {{"--holidays"}, "--holidays needs a year YYYY"},
+        {{"--holidays", "2301"}, "2301 is outside"},
+        {{"--holidays", "2027", "--terms", "2027"}, "--terms cannot be combined with --holidays"},
+        {{"--holidays-only", "2027-01-01"}, "--holidays-only goes with --ics only"},
+        {{"--tsv", "--holidays-only", "2027-01-01", "2027-01-02"}, "--holidays-only goes with --ics only"},
+        {{"--ics", "--holidays-only=1", "2027-01-01", "2027-01-02"}, "option '--holidays-only' doesn't allow an argument"},
+        {{"--holi", "2027"}, "option '--holi' is ambiguous; possibilities: '--holidays' '--holidays-only'"},
         {{"--tsv=2009-06-17", "2009-06-18"}, "--tsv takes START and END as two arguments"},
         {{"--ics", "2009-06-18", "2009-06-17"}, "is after"},
         {{"--ics", "2009-06-17"}, "--ics needs START and END"},
@@ -519,14 +567,18 @@ TEST(KoyomiCommand, RangeEndsAreAccepted) {
 // 24.122758225537837 there).
 TEST(KoyomiCommand, TsvLinesOfTheWorkedDays) {
     const char* const lines[] = {
-        "2009-06-17\t2009\t5\t0\t25\t大安\t癸巳\t23.116363351233304\t42.867544454778574\t22\n",
-        "2009-06-23\t2009\t5\t1\t1\t大安\t己亥\t29.1163637121208\t0.05635134695672339\t0\n",
-        "2009-07-22\t2009\t6\t0\t1\t赤口\t戊辰\t28.80808833660558\t0.35956620661896643\t27\n",
-        "2010-01-10\t2009\t11\t0\t26\t赤口\t庚申\t24.122758225072175\t27.740334939495774\t23\n",
-        "2023-03-22\t2023\t2\t1\t1\t友引\t己卯\t29.32780882390216\t0.01428777693502914\t0\n",
+        "2009-06-17\t2009\t5\t0\t25\t大安\t癸巳\t23.116363351233304\t42.867544454778574\t22\t\t\t\n",
+        "2009-06-23\t2009\t5\t1\t1\t大安\t己亥\t29.1163637121208\t0.05635134695672339\t0\t\t\t\n",
+        "2009-07-22\t2009\t6\t0\t1\t赤口\t戊辰\t28.80808833660558\t0.35956620661896643\t27\t\t\t\n",
+        "2010-01-10\t2009\t11\t0\t26\t赤口\t庚申\t24.122758225072175\t27.740334939495774\t23\t\t\t\n",
+        "2023-03-22\t2023\t2\t1\t1\t友引\t己卯\t29.32780882390216\t0.01428777693502914\t0\t\t\t\n",
         // Month 11 straight after month 10, which the conversion's own leap row calls leap 11
         // (listed under BUGS): a month that does not repeat a number is no leap month.
-        "2033-12-22\t2033\t11\t0\t1\t大安\t丁未\t29.554789384827018\t0.026462425052864447\t0\n",
+        "2033-12-22\t2033\t11\t0\t1\t大安\t丁未\t29.554789384827018\t0.026462425052864447\t0\t\t\t\n",
+        // The holiday, term and 雑節 columns.
+        "2021-03-20\t2021\t2\t0\t8\t先負\t丁卯\t6.191949054598808\t31.456203716776187\t5\t春分の日\t春分\t\n",
+        "2027-02-03\t2026\t12\t0\t27\t友引\t癸丑\t25.773877979721874\t13.918395233542242\t25\t\t\t節分\n",
+        "2027-05-03\t2027\t3\t0\t27\t大安\t壬午\t25.6301108780317\t16.352591800190957\t24\t憲法記念日\t\t\n",
     };
     for (const std::string line : lines) {
         const std::string date = line.substr(0, 10);
@@ -544,7 +596,7 @@ TEST(KoyomiCommand, TsvRangeHasOneLinePerDayFromStartToEnd) {
     ASSERT_EQ(lines.size(), 7u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].substr(0, 11), "2009-06-" + std::to_string(17 + i) + "\t");
-        EXPECT_EQ(Split(lines[i], '\t').size(), 10u) << lines[i];
+        EXPECT_EQ(Split(lines[i] + "\n", '\t').size(), 13u) << lines[i];
     }
     EXPECT_EQ(lines.front() + "\n", RunKoyomi({"--tsv", "2009-06-17", "2009-06-17"}).out);
     EXPECT_EQ(lines.back() + "\n", RunKoyomi({"--tsv", "2009-06-23", "2009-06-23"}).out);
@@ -600,9 +652,30 @@ std::string Cell(const std::string& line, int index) {
 }
 
 // Heading, legend and weekday names, then for each week its civil days, lunisolar days, rokuyo
-// and solar terms, with a blank line between weeks.
+// and solar terms, then a line for each of its holidays, with a blank line between weeks.
 constexpr std::size_t kFirstWeekLine = 3;
-constexpr std::size_t kLinesPerWeek = 5;
+constexpr std::size_t kLinesPerWeek = 5;  // in a month without holidays
+constexpr std::size_t kRowsPerWeek = 4;
+
+// "  3日 憲法記念日": a holiday named under its week.
+bool IsHolidayLine(const std::string& line) {
+    return line.starts_with("  ") && line.size() > 2 && line[2] >= '1' && line[2] <= '9' &&
+           line.find("日 ") != std::string::npos;
+}
+
+// The first lines of the weeks.
+std::vector<std::size_t> WeekLines(const std::vector<std::string>& lines) {
+    std::vector<std::size_t> weeks;
+    for (std::size_t line = kFirstWeekLine; line + kRowsPerWeek <= lines.size();) {
+        weeks.push_back(line);
+        line += kRowsPerWeek;
+        while (line < lines.size() && IsHolidayLine(lines[line])) {
+            ++line;
+        }
+        ++line;  // the blank line between weeks
+    }
+    return weeks;
+}
 
 void ExpectAligned(const std::vector<std::string>& lines) {
     ASSERT_GE(lines.size(), kFirstWeekLine + 4 * kLinesPerWeek - 1);
@@ -614,7 +687,7 @@ void ExpectAligned(const std::vector<std::string>& lines) {
     for (std::size_t i = 2; i < lines.size(); ++i) {
         EXPECT_LE(Columns(lines[i]), kGridColumns) << lines[i];
         // Every cell's text ends at its right edge.
-        if (!lines[i].empty()) {
+        if (!lines[i].empty() && !IsHolidayLine(lines[i])) {
             EXPECT_EQ((Columns(lines[i]) + 1) % (kCellColumns + 1), 0) << lines[i];
         }
     }
@@ -648,9 +721,10 @@ TEST(KoyomiCommand, MonthGridLayout) {
 
 // The cell `below` lines under a civil day of the grid: 1 its lunisolar day, 3 its solar term.
 std::string CellUnder(const std::vector<std::string>& lines, int civilDay, std::size_t below) {
-    for (std::size_t line = kFirstWeekLine; line + below < lines.size(); line += kLinesPerWeek) {
+    for (std::size_t line : WeekLines(lines)) {
         for (int i = 0; i < 7; ++i) {
-            if (Cell(lines[line], i) == std::to_string(civilDay)) {
+            const std::string civil = Cell(lines[line], i);
+            if (civil == std::to_string(civilDay) || civil == "祝" + std::to_string(civilDay)) {
                 return Cell(lines[line + below], i);
             }
         }
@@ -660,6 +734,31 @@ std::string CellUnder(const std::vector<std::string>& lines, int civilDay, std::
 
 std::string OldDayCell(const std::vector<std::string>& lines, int civilDay) {
     return CellUnder(lines, civilDay, 1);
+}
+
+// The days off of 2019's Golden Week marked in their cells and named under their weeks.
+TEST(KoyomiCommand, MonthGridMarksAndNamesHolidays) {
+    const std::vector<std::string> lines = Split(RunKoyomi({"--month", "2019-05"}).out, '\n');
+    ExpectAligned(lines);
+    const std::vector<std::size_t> weeks = WeekLines(lines);
+    ASSERT_EQ(weeks.size(), 5u);
+    // Wednesday 1 May to Monday 6 May.
+    EXPECT_EQ(Cell(lines[weeks[0]], 3), "祝1");
+    EXPECT_EQ(Cell(lines[weeks[0]], 6), "祝4");
+    EXPECT_EQ(Cell(lines[weeks[1]], 1), "祝6");
+    EXPECT_EQ(Cell(lines[weeks[1]], 2), "7");
+    const auto holidayLines = [&](std::size_t week) {
+        std::vector<std::string> named;
+        for (std::size_t line = weeks[week] + kRowsPerWeek; IsHolidayLine(lines[line]); ++line) {
+            named.push_back(lines[line]);
+        }
+        return named;
+    };
+    EXPECT_EQ(holidayLines(0), (std::vector<std::string>{"  1日 天皇の即位の日", "  2日 国民の休日", "  3日 憲法記念日",
+                                                         "  4日 みどりの日"}));
+    EXPECT_EQ(holidayLines(1), (std::vector<std::string>{"  5日 こどもの日", "  6日 振替休日"}));
+    EXPECT_TRUE(holidayLines(2).empty());
+    EXPECT_EQ(CellUnder(lines, 6, 3), "立夏");
 }
 
 TEST(KoyomiCommand, MonthGridShowsTheLunisolarMonthOnTheCivilFirstAndOnItsOwnFirst) {

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads the iCalendar output of orvane-koyomi with the icalendar package and checks it
-against the command's own --tsv and --terms output.
+against the command's own --tsv, --terms and --holidays output.
 
 Usage: koyomi_ics_check.py PATH-TO-orvane-koyomi
 """
@@ -51,7 +51,8 @@ def events_by_uid(calendar):
     return {str(event["UID"]): event for event in calendar.walk("VEVENT")}
 
 
-# One civil year: 365 day events, 24 term events, all matching --tsv and --terms.
+# One civil year: 365 day events, 24 term events, 17 holiday and 14 雑節 events, all matching --tsv,
+# --terms and --holidays.
 year_range = ("2027-01-01", "2027-12-31")
 raw = run("--ics", *year_range)
 check(raw == run("--ics", *year_range), "two runs differ")
@@ -68,8 +69,12 @@ by_uid = events_by_uid(calendar)
 day_events = [event for event in events if str(event["UID"]).endswith("-day@orvane")]
 term_events = [event for event in events if str(event["UID"]).endswith("-term@orvane")]
 check(len(day_events) == 365, "%d day events" % len(day_events))
+holiday_events = [event for event in events if str(event["UID"]).endswith("-holiday@orvane")]
+seasonal_events = [event for event in events if str(event["UID"]).endswith("-zassetsu@orvane")]
 check(len(term_events) == 24, "%d term events" % len(term_events))
-check(len(events) == 365 + 24, "events of another kind")
+check(len(holiday_events) == 17, "%d holiday events" % len(holiday_events))
+check(len(seasonal_events) == 14, "%d 雑節 events" % len(seasonal_events))
+check(len(events) == 365 + 24 + 17 + 14, "events of another kind")
 
 for event in events:
     start = event.decoded("DTSTART")
@@ -102,9 +107,24 @@ for (date, time, name), event in zip(terms, term_events):
     check("時刻：%s %s（日本時間）" % (date, time) in str(event["DESCRIPTION"]), "term moment on " + date)
 check(str(by_uid["20270621-term@orvane"]["SUMMARY"]) == "夏至", "夏至 on 2027-06-21")
 
+holidays = [line.split(" ") for line in run("--holidays", "2027").decode().splitlines()]
+check([(event.decoded("DTSTART").isoformat(), str(event["SUMMARY"])) for event in holiday_events] ==
+      [(date, name) for date, name in holidays], "holiday events are not the holidays of --holidays")
+check(all([str(c) for c in event["CATEGORIES"].cats] == ["祝日"] for event in holiday_events), "holiday CATEGORIES")
+check(str(by_uid["20270503-holiday@orvane"]["SUMMARY"]) == "憲法記念日", "憲法記念日 on 2027-05-03")
+check([(event.decoded("DTSTART").isoformat(), str(event["SUMMARY"])) for event in seasonal_events] ==
+      [(row[0], row[12]) for row in tsv if row[12]], "雑節 events are not the 雑節 of --tsv")
+check(all([str(c) for c in event["CATEGORIES"].cats] == ["雑節"] for event in seasonal_events), "雑節 CATEGORIES")
+
+# The holidays alone: the same events, in a calendar of their own name.
+only = icalendar.Calendar.from_ical(run("--ics", "--holidays-only", *year_range))
+check(str(only["X-WR-CALNAME"]) == "国民の祝日", "X-WR-CALNAME of the holidays alone")
+check([event.to_ical() for event in only.walk("VEVENT")] == [event.to_ical() for event in holiday_events],
+      "the holidays alone differ from the holidays among the days")
+
 # A shorter range gives the same events under the same UIDs, so importing both updates.
 june = events_by_uid(icalendar.Calendar.from_ical(run("--ics", "2027-06-01", "2027-06-30")))
-check(len(june) == 30 + 2, "%d events in June" % len(june))
+check(len(june) == 30 + 2 + 1, "%d events in June" % len(june))  # 芒種, 夏至 and 入梅
 check(all(event.to_ical() == by_uid[uid].to_ical() for uid, event in june.items()), "June differs from the year")
 
 for failure in failures[:20]:

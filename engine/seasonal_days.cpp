@@ -1,0 +1,60 @@
+#include "engine/seasonal_days.h"
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kRisshun = 315;  // 立春
+constexpr int kShunbun = 0;    // 春分
+constexpr int kShubun = 180;   // 秋分
+
+// The days on which the Sun reaches a longitude that is no term: 入梅, 半夏生 and the four
+// beginnings of 土用, 18 days before each 立 term.
+struct LongitudeDay {
+    int longitude;
+    std::string_view name;
+};
+constexpr LongitudeDay kLongitudeDays[] = {
+    {80, "入梅"}, {100, "半夏生"}, {297, "土用の入り"}, {27, "土用の入り"}, {117, "土用の入り"}, {207, "土用の入り"},
+};
+
+// Days counted from a term's day, that day being the first.
+struct CountedDay {
+    int longitude;
+    int daysAfter;
+    std::string_view name;
+};
+constexpr CountedDay kCountedDays[] = {
+    {kRisshun, -1, "節分"},      {kRisshun, 87, "八十八夜"},   {kRisshun, 209, "二百十日"},
+    {kRisshun, 219, "二百二十日"}, {kShunbun, -3, "彼岸入り"}, {kShunbun, 3, "彼岸明け"},
+    {kShubun, -3, "彼岸入り"},   {kShubun, 3, "彼岸明け"},
+};
+
+// The degrees the Sun moves in a mean day.
+constexpr double kMeanDegreesPerDay = 360 / 365.24219;
+
+}  // namespace
+
+std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTerm>& terms) {
+    const auto termOf = [&](int longitude) {
+        return *std::find_if(terms.begin(), terms.end(), [&](const SolarTerm& t) { return t.longitude == longitude; });
+    };
+    std::vector<SeasonalDay> days;
+    for (const CountedDay& counted : kCountedDays) {
+        const sys_days termDay{LocalDayOf(termOf(counted.longitude).moment)};
+        days.push_back({year_month_day{termDay + std::chrono::days{counted.daysAfter}}, counted.name});
+    }
+    for (const LongitudeDay& reached : kLongitudeDays) {
+        // Searched from the term before it, moved on at the mean rate.
+        const int termBefore = reached.longitude / 15 * 15;
+        const double near = termOf(termBefore).moment + (reached.longitude - termBefore) / kMeanDegreesPerDay;
+        days.push_back({LocalDayOf(SunReachesLongitude(reached.longitude, near)), reached.name});
+    }
+    std::sort(days.begin(), days.end(), [](const SeasonalDay& a, const SeasonalDay& b) { return a.date < b.date; });
+    return days;
+}
+
+}  // namespace orvane

@@ -1,0 +1,21 @@
+// The 雑節, the seasonal days Japanese almanacs print beside the 24 solar terms: days counted from
+// 立春 and the equinoxes, and days on which the Sun reaches a longitude of its own.
+#pragma once
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include "engine/solar_terms.h"
+
+namespace orvane {
+
+struct SeasonalDay {
+    std::chrono::year_month_day date;
+    std::string_view name;  // "節分", "彼岸入り", "八十八夜", ...
+};
+
+// The civil year's 雑節 in order of date, from the year's 24 solar terms (SolarTermsOfYear).
+std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTerm>& terms);
+
+}  // namespace orvane
