@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "runtime/escaped_text.h"
@@ -15,8 +15,9 @@ namespace {
 // The options QGuiApplication and QApplication take out of the command line themselves, with one
 // dash or two; those of the first list take a value, as the next argument or after "=".
 constexpr std::array<std::string_view, 11> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "display", "style", "stylesheet", "session"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "display",
+    "style",           "stylesheet",         "session"};
 constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 bool Lists(std::span<const std::string_view> names, std::string_view name) {

@@ -11,7 +11,7 @@ namespace orvane {
 struct StripRequest {
     enum class Kind { kRun, kHelp, kVersion, kUsageError };
     Kind kind = Kind::kRun;
-    std::string error;  // for a usage error: what is wrong, one line
+    std::string error;    // for a usage error: what is wrong, one line
     std::string display;  // the value of Qt's -display option, empty when not given
 };
 

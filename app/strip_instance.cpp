@@ -79,8 +79,8 @@ sockaddr_un SocketAddress(int folder, const std::string& name) {
 std::string_view WithoutScreen(std::string_view display) {
     const std::size_t colon = display.rfind(':');
     const std::size_t dot = display.rfind('.');
-    if (colon != std::string_view::npos && dot != std::string_view::npos && dot > colon) display = display.substr(0, dot);
-    return display;
+    if (colon == std::string_view::npos || dot == std::string_view::npos || dot < colon) return display;
+    return display.substr(0, dot);
 }
 
 pid_t ReadPid(int lock) {
@@ -151,7 +151,8 @@ bool StripInstance::TryLock() {
         if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) return false;
         struct stat held {};
         struct stat named {};
-        if (::fstat(lock_, &held) == 0 && ::fstatat(folder_, (name_ + ".lock").c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (::fstat(lock_, &held) == 0 &&
+            ::fstatat(folder_, (name_ + ".lock").c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             return true;
         }
@@ -267,10 +268,10 @@ int ReportRunningStrip(const ClaimResult& result, const QString& settingsFile) {
     const std::string file = Escaped(QFile::encodeName(settingsFile).toStdString());
     const std::string pid = result.pid > 0 ? " (pid " + std::to_string(result.pid) + ")" : "";
     switch (result.kind) {
-        case ClaimResult::Kind::kThisStrip:
-            return 0;
+        case ClaimResult::Kind::kThisStrip: return 0;
         case ClaimResult::Kind::kCameToFront:
-            std::printf("orvane: the strip of %s%s runs already and has come to the front\n", file.c_str(), pid.c_str());
+            std::printf("orvane: the strip of %s%s runs already and has come to the front\n", file.c_str(),
+                        pid.c_str());
             return 0;
         case ClaimResult::Kind::kOnAnotherDisplay:
             std::fprintf(stderr, "orvane: the strip of %s%s runs already, on display %s\n", file.c_str(), pid.c_str(),

@@ -17,10 +17,10 @@ namespace orvane {
 // What a start found: the file was free, or how the strip that has it answered.
 struct ClaimResult {
     enum class Kind {
-        kThisStrip,        // this process is now the strip of the file
-        kCameToFront,      // the running strip has come to the front
-        kOnAnotherDisplay, // the running strip shows on `display`, not on ours
-        kNoAnswer,         // the running strip did not answer in time (stopped, or hanging)
+        kThisStrip,         // this process is now the strip of the file
+        kCameToFront,       // the running strip has come to the front
+        kOnAnotherDisplay,  // the running strip shows on `display`, not on ours
+        kNoAnswer,          // the running strip did not answer in time (stopped, or hanging)
     };
     Kind kind = Kind::kThisStrip;
     pid_t pid = 0;        // the running strip's, 0 when unknown

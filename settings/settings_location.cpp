@@ -59,10 +59,9 @@ SettingsFiles ChooseSettingsFiles(const SettingsPlaces& places) {
 
     // The save replaces the file by renaming a new one over it, so the folder must take new files.
     // A read-only file there is kept as it is, and a write-only one could never be read back.
-    const bool replaceable =
-        QFileInfo(places.programFolder).isWritable() &&
-        (!beside.exists() || (beside.isFile() && beside.isReadable() && beside.isWritable() &&
-                              !StickyFolderRefusesRename(places.programFolder, besideProgram)));
+    const bool replaceable = QFileInfo(places.programFolder).isWritable() &&
+                             (!beside.exists() || (beside.isFile() && beside.isReadable() && beside.isWritable() &&
+                                                   !StickyFolderRefusesRename(places.programFolder, besideProgram)));
     if (replaceable) {
         // A save that failed here went to the per-user file, which then holds the newer line.
         const bool fellBack = beside.exists() && user.isFile() && user.lastModified() > beside.lastModified();

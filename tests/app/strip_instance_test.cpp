@@ -2,13 +2,13 @@
 // each later start claims on a thread of its own, as another process would.
 #include "app/strip_instance.h"
 
-#include <csignal>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +49,9 @@ protected:
         const QString folder = guard;
         return WhileAnswering([=] { return StripInstance(path, folder, display).Claim(deadline); });
     }
-    QStringList GuardFiles() const { return QDir(guard).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList GuardFiles() const {
+        return QDir(guard).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 };
 
 // The same file by any way of writing its path, on the same display whatever its screen part.
@@ -57,8 +59,8 @@ TEST_F(StripInstanceTest, ASecondStartOfTheSameFileBringsTheFirstToTheFront) {
     StripInstance first(file, guard, ":0");
     ASSERT_EQ(first.Claim().kind, Kind::kThisStrip);
     QSignalSpy front(&first, &StripInstance::FrontWanted);
-    for (const QString& path : {file, settings.path() + "/./c_style.ini", settings.path() + "/../" +
-                                                                             QDir(settings.path()).dirName() + "/c_style.ini"}) {
+    for (const QString& path : {file, settings.path() + "/./c_style.ini",
+                                settings.path() + "/../" + QDir(settings.path()).dirName() + "/c_style.ini"}) {
         for (const std::string display : {":0", ":0.0"}) {
             const ClaimResult second = ClaimFromAnotherStart(path, display);
             EXPECT_EQ(second.kind, Kind::kCameToFront) << path.toStdString() << " " << display;
@@ -99,7 +101,10 @@ TEST_F(StripInstanceTest, TheFileIsFreeOnceItsStripHasEndedOrBeenKilled) {
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) _exit(StripInstance(file, guard, ":0").Claim().kind == Kind::kThisStrip ? 0 : 1);  // ends as if killed
+    if (child == 0) {
+        // Ends without its destructor, as if killed.
+        _exit(StripInstance(file, guard, ":0").Claim().kind == Kind::kThisStrip ? 0 : 1);
+    }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -271,9 +276,17 @@ TEST(ReportRunningStripTest, OneLineAndTheExitStatus) {
         const char* err;
     };
     const Case cases[] = {
-        {{Kind::kCameToFront, 42, {}}, 0, "orvane: the strip of /s/c_style.ini (pid 42) runs already and has come to the front\n", ""},
-        {{Kind::kOnAnotherDisplay, 42, ":0"}, 1, "", "orvane: the strip of /s/c_style.ini (pid 42) runs already, on display :0\n"},
-        {{Kind::kNoAnswer, 42, {}}, 1, "",
+        {{Kind::kCameToFront, 42, {}},
+         0,
+         "orvane: the strip of /s/c_style.ini (pid 42) runs already and has come to the front\n",
+         ""},
+        {{Kind::kOnAnotherDisplay, 42, ":0"},
+         1,
+         "",
+         "orvane: the strip of /s/c_style.ini (pid 42) runs already, on display :0\n"},
+        {{Kind::kNoAnswer, 42, {}},
+         1,
+         "",
          "orvane: the strip of /s/c_style.ini (pid 42) runs already but does not answer (is it stopped?)\n"},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,7 @@ enum class Step { Open, Write, Sync, Close, Rename, AfterRename, SyncFolder };
 struct FaultCase {
     const char* name;
     Step step;
-    int error;  // errno of the failed call; 0: the process is killed there instead
+    int error;                // errno of the failed call; 0: the process is killed there instead
     const std::string* left;  // what the file holds afterwards
 };
 
@@ -110,22 +110,21 @@ TEST_P(ReplaceFault, LeavesTheOldLineOrTheNewOneWhole) {
     EXPECT_EQ(ReadFile(path_), *c.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ReplaceFault,
-    ::testing::Values(FaultCase{"NoTemporaryFileOnAFullDisk", Step::Open, ENOSPC, &kOldLine},
-                      FaultCase{"WriteCutShortByAFullDisk", Step::Write, ENOSPC, &kOldLine},
-                      FaultCase{"WriteOverTheQuota", Step::Write, EDQUOT, &kOldLine},
-                      FaultCase{"SyncFailsWithAnIoError", Step::Sync, EIO, &kOldLine},
-                      FaultCase{"SyncFindsTheDiskFull", Step::Sync, ENOSPC, &kOldLine},
-                      FaultCase{"CloseFails", Step::Close, EIO, &kOldLine},
-                      FaultCase{"RenameRefused", Step::Rename, EACCES, &kOldLine},
-                      // The new name may not survive a power cut: not a save to count on.
-                      FaultCase{"FolderSyncFails", Step::SyncFolder, EIO, &kNewLine},
-                      FaultCase{"KilledAtTheWrite", Step::Write, 0, &kOldLine},
-                      FaultCase{"KilledAtTheSync", Step::Sync, 0, &kOldLine},
-                      FaultCase{"KilledBeforeTheRename", Step::Rename, 0, &kOldLine},
-                      FaultCase{"KilledAfterTheRename", Step::AfterRename, 0, &kNewLine}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, ReplaceFault,
+                         ::testing::Values(FaultCase{"NoTemporaryFileOnAFullDisk", Step::Open, ENOSPC, &kOldLine},
+                                           FaultCase{"WriteCutShortByAFullDisk", Step::Write, ENOSPC, &kOldLine},
+                                           FaultCase{"WriteOverTheQuota", Step::Write, EDQUOT, &kOldLine},
+                                           FaultCase{"SyncFailsWithAnIoError", Step::Sync, EIO, &kOldLine},
+                                           FaultCase{"SyncFindsTheDiskFull", Step::Sync, ENOSPC, &kOldLine},
+                                           FaultCase{"CloseFails", Step::Close, EIO, &kOldLine},
+                                           FaultCase{"RenameRefused", Step::Rename, EACCES, &kOldLine},
+                                           // The new name may not survive a power cut: not a save to count on.
+                                           FaultCase{"FolderSyncFails", Step::SyncFolder, EIO, &kNewLine},
+                                           FaultCase{"KilledAtTheWrite", Step::Write, 0, &kOldLine},
+                                           FaultCase{"KilledAtTheSync", Step::Sync, 0, &kOldLine},
+                                           FaultCase{"KilledBeforeTheRename", Step::Rename, 0, &kOldLine},
+                                           FaultCase{"KilledAfterTheRename", Step::AfterRename, 0, &kNewLine}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FileState {
     uid_t owner;
@@ -201,7 +200,8 @@ TEST(ReplaceFile, SyncsTheFolderAfterTheRename) {
     TempFolder folder;
     Recording calls;
     ASSERT_TRUE(ReplaceFile(QFile::encodeName(folder.Path("c_style.ini")).toStdString(), kNewLine, calls));
-    EXPECT_EQ(calls.steps, "open write sync close rename sync-folder " + QFile::encodeName(folder.Path()).toStdString());
+    EXPECT_EQ(calls.steps,
+              "open write sync close rename sync-folder " + QFile::encodeName(folder.Path()).toStdString());
 }
 
 struct LinkCase {
@@ -209,8 +209,8 @@ struct LinkCase {
     // The links laid out beside repo/c_style.ini before the save, by name and text (nullptr: the
     // absolute path of repo/c_style.ini); c_style.ini is the path saved to.
     std::vector<std::pair<const char*, const char*>> links;
-    const char* written;  // the file that takes the new line; nullptr: the save fails
-    bool othersLink = false;  // c_style.ini belongs to nobody (needs root)
+    const char* written;        // the file that takes the new line; nullptr: the save fails
+    bool othersLink = false;    // c_style.ini belongs to nobody (needs root)
     bool othersTarget = false;  // so does the file it leads to
 };
 
@@ -235,12 +235,15 @@ TEST_P(ReplaceThroughLinks, TheLinkStaysAndItsFileTakesTheLine) {
     }
     const QByteArray saved = QFile::encodeName(folder.Path("c_style.ini"));
     if (c.othersLink) ASSERT_EQ(::lchown(saved.constData(), 65534, 65534), 0);
-    if (c.othersTarget) ASSERT_EQ(::chown(QFile::encodeName(folder.Path("repo/c_style.ini")).constData(), 65534, 65534), 0);
+    const QByteArray target = QFile::encodeName(folder.Path("repo/c_style.ini"));
+    if (c.othersTarget) ASSERT_EQ(::chown(target.constData(), 65534, 65534), 0);
 
     EXPECT_EQ(ReplaceFile(saved.toStdString(), kNewLine), c.written != nullptr);
     for (const auto& [link, text] : linkTexts) {
         char now[256] = {};
-        EXPECT_GT(::readlink(QFile::encodeName(folder.Path(QString::fromStdString(link))).constData(), now, sizeof now - 1), 0)
+        EXPECT_GT(
+            ::readlink(QFile::encodeName(folder.Path(QString::fromStdString(link))).constData(), now, sizeof now - 1),
+            0)
             << link << " is no link any more";
         EXPECT_EQ(std::string(now), text) << link;
     }
@@ -248,20 +251,21 @@ TEST_P(ReplaceThroughLinks, TheLinkStaysAndItsFileTakesTheLine) {
     EXPECT_EQ(ReadFile(folder.Path("repo/c_style.ini")), written.endsWith("repo/c_style.ini") ? kNewLine : kOldLine);
     if (c.written) EXPECT_EQ(ReadFile(written), kNewLine);
     for (const QString& place : {folder.Path(), folder.Path("repo")}) {
-        EXPECT_EQ(QDir(place).entryList({".c_style.ini.orvane-*"}, QDir::Files | QDir::Hidden), QStringList()) << place.toStdString();
+        EXPECT_EQ(QDir(place).entryList({".c_style.ini.orvane-*"}, QDir::Files | QDir::Hidden), QStringList())
+            << place.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, ReplaceThroughLinks,
-    ::testing::Values(LinkCase{"Relative", {{"c_style.ini", "repo/c_style.ini"}}, "repo/c_style.ini"},
-                      LinkCase{"Absolute", {{"c_style.ini", nullptr}}, "repo/c_style.ini"},
-                      LinkCase{"ThroughTwoLinks", {{"c_style.ini", "middle"}, {"middle", "repo/c_style.ini"}}, "repo/c_style.ini"},
-                      LinkCase{"ToAFileNotThereYet", {{"c_style.ini", "repo/new.ini"}}, "repo/new.ini"},
-                      LinkCase{"RoundInACircle", {{"c_style.ini", "loop"}, {"loop", "c_style.ini"}}, nullptr},
-                      LinkCase{"OfAnotherUserToAFileOfOurs", {{"c_style.ini", "repo/c_style.ini"}}, nullptr, true},
-                      LinkCase{"OfAnotherUserToTheirOwnFile", {{"c_style.ini", "repo/c_style.ini"}}, "repo/c_style.ini", true,
-                               true}),
+    ::testing::Values(
+        LinkCase{"Relative", {{"c_style.ini", "repo/c_style.ini"}}, "repo/c_style.ini"},
+        LinkCase{"Absolute", {{"c_style.ini", nullptr}}, "repo/c_style.ini"},
+        LinkCase{"ThroughTwoLinks", {{"c_style.ini", "middle"}, {"middle", "repo/c_style.ini"}}, "repo/c_style.ini"},
+        LinkCase{"ToAFileNotThereYet", {{"c_style.ini", "repo/new.ini"}}, "repo/new.ini"},
+        LinkCase{"RoundInACircle", {{"c_style.ini", "loop"}, {"loop", "c_style.ini"}}, nullptr},
+        LinkCase{"OfAnotherUserToAFileOfOurs", {{"c_style.ini", "repo/c_style.ini"}}, nullptr, true},
+        LinkCase{"OfAnotherUserToTheirOwnFile", {{"c_style.ini", "repo/c_style.ini"}}, "repo/c_style.ini", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only a plain file of ours named exactly as a temporary file of this replace goes; the user's own
@@ -294,7 +298,8 @@ TEST(RemoveReplaceLeftovers, RemovesOnlyOurTemporaryFilesOfThisFile) {
     }
 
     RemoveReplaceLeftovers(QFile::encodeName(folder.Path("c_style.ini")).toStdString());
-    QStringList left = QDir(folder.Path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList left =
+        QDir(folder.Path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected);
