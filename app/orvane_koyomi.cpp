@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generated/version.h"
 #include "koyomi/koyomi_almanac.h"
 #include "koyomi/koyomi_arguments.h"
 #include "koyomi/koyomi_day.h"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "generated/version.h"
 #include "runtime/escaped_text.h"
 
 namespace orvane {

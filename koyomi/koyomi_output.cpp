@@ -53,7 +53,7 @@ std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale, bool mar
         dateLine.replace(start, end - start, ReverseVideo(std::string_view(dateLine).substr(start, end - start)));
     }
     std::string lines = dateLine + "\n" + OldCalendarMoonText(dateValue, locale) + "\n" +
-                        MoonAgeSimpleCaption(dateValue).caption + "\n" + LeapMonthLine(day) + "\n";
+                        MoonAgeSimpleCaption(dateValue) + "\n" + LeapMonthLine(day) + "\n";
     if (const std::optional<SolarTerm> term = SolarTermOf(day)) {
         lines += SolarTermLine(*term) + "\n";
     }

@@ -13,8 +13,8 @@ namespace {
 std::string ModeText(const StripState& state, const Clock& clock, const DisplayLocale& locale) {
     switch (state.infoMode) {
         case 0: return FreeMemoryText(state.freeBytes);
-        case 1: return MoonAgeSimpleCaption(Now(clock)).caption;
-        case 2: return MoonAgeMeanCaption(Now(clock), locale).caption;
+        case 1: return MoonAgeSimpleCaption(Now(clock));
+        case 2: return MoonAgeMeanCaption(Now(clock), locale);
         case 3: return OldCalendarText(Now(clock), locale);
         case 4: return OldCalendarMoonText(Now(clock), locale);
         default: return LastTimeText(clock, locale);

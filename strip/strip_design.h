@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "generated/version.h"
+
 namespace orvane {
 
 struct PixelBox {
@@ -40,7 +42,7 @@ struct LabelDesign {
     const char* toolTip;
 };
 
-inline constexpr char kClockCaption[] = "Orvane version 2.1 Now Loading...";
+inline constexpr char kClockCaption[] = "Orvane version " ORVANE_SHORT_VERSION " Now Loading...";
 inline constexpr char kInfoCaption[] = "NowLoading...";
 
 // Back to front: each white label lies over its black shadow.

@@ -8,30 +8,20 @@
 
 namespace orvane {
 
-MoonAgeSimpleReading MoonAgeSimpleCaption(double now) {
+std::string MoonAgeSimpleCaption(double now) {
     const CivilDateTime civil = ToCivil(now);
-    const SimpleMoonAge age = MoonAgeSimple(civil.year, civil.month, civil.day);
-    MoonAgeSimpleReading reading;
-    reading.moonDayCount = age.moonDayCount;
-    reading.moonAgeValue = age.moonAgeValue;
-    reading.moonPhaseText = MoonPhaseName(age.moonAgeValue);
+    const double age = MoonAgeSimple(civil.year, civil.month, civil.day).moonAgeValue;
     // The blank before the name stays when there is no name.
-    reading.caption = "MoonAge(1Day) / " + NumText(reading.moonAgeValue) + " " + reading.moonPhaseText;
-    return reading;
+    return "MoonAge(1Day) / " + NumText(age) + " " + MoonPhaseName(age);
 }
 
-MoonAgeMeanReading MoonAgeMeanCaption(double now, const DisplayLocale& locale) {
+std::string MoonAgeMeanCaption(double now, const DisplayLocale& locale) {
     const double jd = DateToJulianDay(AddHours(now, -5));
     return MoonAgeMeanCaptionForAge(MoonAgeMean(jd), locale);
 }
 
-MoonAgeMeanReading MoonAgeMeanCaptionForAge(double moonAge, const DisplayLocale& locale) {
-    MoonAgeMeanReading reading;
-    reading.moonAgeValue = moonAge;
-    reading.moonPhaseText = MoonPhaseName(moonAge);
-    reading.caption =
-        "MoonAge " + FormatNumber(moonAge, "###,##0.0000000000000", locale) + " " + reading.moonPhaseText;
-    return reading;
+std::string MoonAgeMeanCaptionForAge(double moonAge, const DisplayLocale& locale) {
+    return "MoonAge " + FormatNumber(moonAge, "###,##0.0000000000000", locale) + " " + MoonPhaseName(moonAge);
 }
 
 }  // namespace orvane

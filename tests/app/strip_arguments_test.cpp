@@ -1,6 +1,8 @@
 // The strip's command line: --help and --version, Qt's options left to Qt, anything else refused.
 #include "app/strip_arguments.h"
 
+#include "generated/version.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ TEST(StripArgumentsTest, EachCommandLine) {
 
 TEST(StripArgumentsTest, TheTexts) {
     EXPECT_TRUE(StripHelpText().starts_with("Usage: orvane [--help | --version]\n"));
-    EXPECT_EQ(StripVersionText(), "orvane 2.1.0\n");
+    EXPECT_EQ(StripVersionText(), "orvane " ORVANE_VERSION "\n");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "generated/version.h"
+
 
 extern char** environ;
 

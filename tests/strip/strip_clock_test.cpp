@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ClockTickTest, ThePanelsKeepTheirDesignTextsUntilTheirFirstTicks) {
     Load();
-    EXPECT_EQ(Text("lbl_time"), "Orvane version 2.1 Now Loading...");
+    EXPECT_EQ(Text("lbl_time"), "Orvane version " ORVANE_SHORT_VERSION " Now Loading...");
     EXPECT_EQ(Text("lbl_aki2"), "NowLoading...");
 }
 

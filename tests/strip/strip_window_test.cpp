@@ -42,8 +42,8 @@ struct LabelCase {
 
 TEST_F(StripWindowTest, EveryLabelAsDesigned) {
     const LabelCase cases[] = {
-        {"lbl_time", {8, 0, 217, 11}, Qt::white, "Orvane version 2.1 Now Loading...", "現在時刻/CPU使用率です"},
-        {"lbl_time2", {10, 0, 217, 11}, Qt::black, "Orvane version 2.1 Now Loading...", "現在時刻/CPU使用率です"},
+        {"lbl_time", {8, 0, 217, 11}, Qt::white, "Orvane version " ORVANE_SHORT_VERSION " Now Loading...", "現在時刻/CPU使用率です"},
+        {"lbl_time2", {10, 0, 217, 11}, Qt::black, "Orvane version " ORVANE_SHORT_VERSION " Now Loading...", "現在時刻/CPU使用率です"},
         {"lbl_aki", {240, 0, 241, 11}, Qt::white, "NowLoading...", "月齢/空きメモリです"},
         {"lbl_aki2", {242, 0, 241, 11}, Qt::black, "NowLoading...", "月齢/空きメモリです"},
     };

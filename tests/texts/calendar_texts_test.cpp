@@ -84,33 +84,21 @@ TEST(CalendarTexts, EveryNewDateShowsAtOnceWhicheverWayTheClockGoes) {
 }
 
 TEST(MoonAgeTexts, SimpleCaption) {
-    const MoonAgeSimpleReading june = MoonAgeSimpleCaption(DateValueFromCivil(2009, 6, 17, 17, 5, 0));
-    EXPECT_EQ(june.caption, "MoonAge(1Day) / 24 ");
-    EXPECT_EQ(june.moonAgeValue, 24);
-    EXPECT_NEAR(june.moonDayCount, 2994.1578947, 1e-7);
-    EXPECT_EQ(june.moonPhaseText, "");
-
-    const MoonAgeSimpleReading july = MoonAgeSimpleCaption(DateValueFromCivil(2009, 7, 7));
-    EXPECT_EQ(july.caption, "MoonAge(1Day) / 15 満月");
-    EXPECT_EQ(july.moonPhaseText, "満月");
-
+    EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(2009, 6, 17, 17, 5, 0)), "MoonAge(1Day) / 24 ");  // no name for 24
+    EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(2009, 7, 7)), "MoonAge(1Day) / 15 満月");
     // The first day the calendar is computed for, whose day count is negative.
-    EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(1700, 1, 1)).caption, "MoonAge(1Day) / 8 ");
+    EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(1700, 1, 1)), "MoonAge(1Day) / 8 ");
 }
 
 TEST(MoonAgeTexts, MeanCaptionShowsThirteenDecimals) {
-    const MoonAgeMeanReading reading = MoonAgeMeanCaptionForAge(13.5, kJapanese);
-    EXPECT_EQ(reading.caption, "MoonAge 13.5000000000000 十三夜");
-    EXPECT_EQ(reading.moonPhaseText, "十三夜");
-    EXPECT_EQ(MoonAgeMeanCaptionForAge(25, kJapanese).caption, "MoonAge 25.0000000000000 ");
+    EXPECT_EQ(MoonAgeMeanCaptionForAge(13.5, kJapanese), "MoonAge 13.5000000000000 十三夜");
+    EXPECT_EQ(MoonAgeMeanCaptionForAge(25, kJapanese), "MoonAge 25.0000000000000 ");
 }
 
 TEST(MoonAgeTexts, MeanCaptionLooksFiveHoursBack) {
     // 17:00 local less five hours is noon, the Julian date 2455000.0.
-    const MoonAgeMeanReading reading = MoonAgeMeanCaption(DateValueFromCivil(2009, 6, 17, 17, 0, 0), kJapanese);
-    EXPECT_NEAR(reading.moonAgeValue, 23.9592, 5e-5);
-    EXPECT_EQ(reading.moonPhaseText, "二十三夜");
-    EXPECT_EQ(reading.caption, "MoonAge 23.9592140666209 二十三夜");
+    EXPECT_EQ(MoonAgeMeanCaption(DateValueFromCivil(2009, 6, 17, 17, 0, 0), kJapanese),
+              "MoonAge 23.9592140666209 二十三夜");
 }
 
 }  // namespace
