@@ -45,8 +45,8 @@ std::string LastTimeText(const Clock& clock, const DisplayLocale& locale) {
     const double left = TimeFromParts(23 - local.hour, 59 - local.minute, 60 - local.second);
     const CivilDateTime now = UtcNow(clock);
     // Only the time left follows the locale's separators; the UTC part keeps plain ones.
-    return "LastTime " + FormatDate(left, "hh:mm:ss", locale) + " GMT " + FormatNumber(now.year, "0000", locale) +
-           "/" + FormatNumber(now.month, "00", locale) + "/" + FormatNumber(now.day, "00", locale) + " " +
+    return "LastTime " + FormatDate(left, "hh:mm:ss", locale) + " GMT " + FormatNumber(now.year, "0000", locale) + "/" +
+           FormatNumber(now.month, "00", locale) + "/" + FormatNumber(now.day, "00", locale) + " " +
            FormatNumber(now.hour, "00", locale) + ":" + FormatNumber(now.minute, "00", locale) + ":" +
            FormatNumber(now.second, "00", locale);
 }

@@ -21,8 +21,7 @@ bool TakesAlpha(std::int16_t alpha) { return alpha >= 1 && alpha <= 255; }
 
 }  // namespace
 
-Strip::Strip(const StripServices& services)
-    : services_(services), clockTimer_(1000, this), infoTimer_(500, this) {
+Strip::Strip(const StripServices& services) : services_(services), clockTimer_(1000, this), infoTimer_(500, this) {
     WindowSystem& windows = services_.windowSystem;
     connect(&window_, &StripWindow::ThemeWanted, this, &Strip::CycleTheme);
     connect(&window_, &StripWindow::DragWanted, this,
@@ -51,8 +50,7 @@ void Strip::Load() {
     if (result == LoadResult::kTooFewFields) {
         qWarning("orvane: %s holds fewer than eleven settings; none is taken", qUtf8Printable(file));
     } else if (result == LoadResult::kBadField) {
-        qWarning("orvane: a setting in %s does not convert; it and those after it are not taken",
-                 qUtf8Printable(file));
+        qWarning("orvane: a setting in %s does not convert; it and those after it are not taken", qUtf8Printable(file));
     }
     window_.move(state_.place.left, state_.place.top);
     if (TakesAlpha(state_.options.alpha)) services_.windowSystem.SetOpacity(window_.Handle(), state_.options.alpha);

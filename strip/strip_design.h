@@ -54,7 +54,21 @@ inline constexpr std::array<LabelDesign, 4> kLabels = {{
 }};
 
 // The lines of Picture1, front to back. The two bar shadows lie over the labels; the others under them.
-enum class LineId { kMemo2, kTime2, kCent7, kCent6, kMemo, kTime, kCent, kCent2, kCent3, kCent4, kCent5 };
+// The gradient has a middle row, an inner pair of rows around it and an outer pair, each row of the
+// outer pair drawn twice: its cover lies over it.
+enum class LineId {
+    kInfoBarShadow,
+    kClockBarShadow,
+    kGradientLowerOuterCover,
+    kGradientUpperOuterCover,
+    kInfoBar,
+    kClockBar,
+    kGradientMiddle,
+    kGradientUpperInner,
+    kGradientLowerInner,
+    kGradientUpperOuter,
+    kGradientLowerOuter,
+};
 inline constexpr int kLineCount = 11;
 
 struct LineDesign {
@@ -79,8 +93,9 @@ inline constexpr std::array<LineDesign, kLineCount> kLines = {{
 }};
 
 // The gradient lines in the order a theme colours them (the line index of themes.h).
-inline constexpr std::array<LineId, 7> kGradientLines = {LineId::kCent,  LineId::kCent2, LineId::kCent3,
-                                                         LineId::kCent4, LineId::kCent5, LineId::kCent6,
-                                                         LineId::kCent7};
+inline constexpr std::array<LineId, 7> kGradientLines = {
+    LineId::kGradientMiddle,         LineId::kGradientUpperInner, LineId::kGradientLowerInner,
+    LineId::kGradientUpperOuter,     LineId::kGradientLowerOuter, LineId::kGradientUpperOuterCover,
+    LineId::kGradientLowerOuterCover};
 
 }  // namespace orvane

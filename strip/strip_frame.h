@@ -36,8 +36,8 @@ struct StripFrame {
     PanelFrame clock{kClockCaption, std::nullopt};
     PanelFrame info{kInfoCaption, std::nullopt};
     // Both bars' colour; their shadows stay black.
-    std::int32_t clockBarColour = Packed(kLines[static_cast<int>(LineId::kTime)].colour);
-    std::int32_t infoBarColour = Packed(kLines[static_cast<int>(LineId::kMemo)].colour);
+    std::int32_t clockBarColour = Packed(kLines[static_cast<int>(LineId::kClockBar)].colour);
+    std::int32_t infoBarColour = Packed(kLines[static_cast<int>(LineId::kInfoBar)].colour);
     std::int32_t background = Packed(kPictureBackground);
     // The gradient lines in the order of kGradientLines.
     GradientColours gradient = DesignGradient();

@@ -43,8 +43,8 @@ struct StripPlace {
 struct StripState {
     Background background;
     std::int32_t shownColour = 0x800000;  // the colour the background shows, packed; 0, 0, 128 as designed
-    std::int16_t infoMode = 0;  // 0 to 5; any other value shows the time left
-    std::int16_t cpuMode = 0;   // 0: the clock; any other value: the processor load
+    std::int16_t infoMode = 0;            // 0 to 5; any other value shows the time left
+    std::int16_t cpuMode = 0;             // 0: the clock; any other value: the processor load
     StripPlace place;
     StripOptions options;
     StripWidth width = StripWidth::kDesign;

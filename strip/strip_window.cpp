@@ -43,18 +43,18 @@ StripWindow::StripWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
 }
 
 void StripWindow::Draw(const StripFrame& frame) {
-    DrawPanel(frame.clock, clock_, clockShadow_, LineId::kTime, LineId::kTime2);
-    DrawPanel(frame.info, info_, infoShadow_, LineId::kMemo, LineId::kMemo2);
-    picture_->SetLineColour(LineId::kTime, frame.clockBarColour);
-    picture_->SetLineColour(LineId::kMemo, frame.infoBarColour);
+    DrawPanel(frame.clock, clock_, clockShadow_, LineId::kClockBar, LineId::kClockBarShadow);
+    DrawPanel(frame.info, info_, infoShadow_, LineId::kInfoBar, LineId::kInfoBarShadow);
+    picture_->SetLineColour(LineId::kClockBar, frame.clockBarColour);
+    picture_->SetLineColour(LineId::kInfoBar, frame.infoBarColour);
     picture_->SetBackground(frame.background);
     for (std::size_t line = 0; line < kGradientLines.size(); ++line) {
         picture_->SetLineColour(kGradientLines[line], frame.gradient[line]);
     }
     clockShadow_->setVisible(frame.shadows);
     infoShadow_->setVisible(frame.shadows);
-    picture_->SetLineVisible(LineId::kTime2, frame.shadows);
-    picture_->SetLineVisible(LineId::kMemo2, frame.shadows);
+    picture_->SetLineVisible(LineId::kClockBarShadow, frame.shadows);
+    picture_->SetLineVisible(LineId::kInfoBarShadow, frame.shadows);
     if (frame.width != StripWidth::kDesign) {
         const SizeGeometry& size = frame.width == StripWidth::kMini ? kMiniSize : kNormalSize;
         resize(size.stripWidth, height());

@@ -62,24 +62,24 @@ TEST_F(ClockTickTest, TheSecondsBarAndItsShadowEndTogether) {
     TickAt(17, 5, 59);
     ExpectBarEnd(static_cast<float>(120 + 59 * (2760.0 / 62)));
     EXPECT_NEAR(*strip->Frame().clock.barEnd, 2746.45, 0.01);
-    EXPECT_EQ(Line(LineId::kTime).x2, 183);
+    EXPECT_EQ(Line(LineId::kClockBar).x2, 183);
 }
 
 TEST_F(ClockTickTest, EveryMinuteStartColoursBothBarsAndOnlyThat) {
     Load();
     TickAt(17, 5, 59);
-    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(128, 255, 128));  // design colours until the first minute start
+    EXPECT_EQ(Line(LineId::kClockBar).colour, Rgb(128, 255, 128));  // design colours until the first minute start
     SetTime(17, 6, 0);
     random.draws = {0.0, 0.5, 0.9999, 0.5};  // red, green, blue, then the re-roll
     strip->TickClock();
     EXPECT_TRUE(random.draws.empty());
-    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(1, 128, 255));
-    EXPECT_EQ(Line(LineId::kMemo).colour, Rgb(1, 128, 255));
-    EXPECT_EQ(Line(LineId::kTime2).colour, Rgb(0, 0, 0));
-    EXPECT_EQ(Line(LineId::kMemo2).colour, Rgb(0, 0, 0));
+    EXPECT_EQ(Line(LineId::kClockBar).colour, Rgb(1, 128, 255));
+    EXPECT_EQ(Line(LineId::kInfoBar).colour, Rgb(1, 128, 255));
+    EXPECT_EQ(Line(LineId::kClockBarShadow).colour, Rgb(0, 0, 0));
+    EXPECT_EQ(Line(LineId::kInfoBarShadow).colour, Rgb(0, 0, 0));
     ExpectClockText("Date  2009/06/17 水曜日 17:06:00");
     TickAt(17, 6, 1);
-    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(1, 128, 255));
+    EXPECT_EQ(Line(LineId::kClockBar).colour, Rgb(1, 128, 255));
 }
 
 TEST_F(ClockTickTest, TheChimeHoldsTheFirstMinuteWithTheFaceDrawnBeforeIt) {
@@ -92,11 +92,11 @@ TEST_F(ClockTickTest, TheChimeHoldsTheFirstMinuteWithTheFaceDrawnBeforeIt) {
         ExpectClockText("09時になりました");
         ExpectBarEnd(static_cast<float>(120 + second * (2760.0 / 62)));
     }
-    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(128, 255, 128));
+    EXPECT_EQ(Line(LineId::kClockBar).colour, Rgb(128, 255, 128));
     random.draws = {0.5, 0.5, 0.5, 0.5};
     SetTime(9, 1, 0);
     strip->TickClock();  // the minute start after the chime takes a colour
-    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(128, 128, 128));
+    EXPECT_EQ(Line(LineId::kClockBar).colour, Rgb(128, 128, 128));
     EXPECT_TRUE(random.draws.empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(ClockTickTest, CpuModeTicksFourTimesASecondWithoutChimeOrColour) {
     ExpectClockText("CPU使用率  000  %");  // no statistic here: the reading is 0
     ExpectBarEnd(120);
     EXPECT_EQ(strip->ClockTimer().Interval(), 250);
-    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(128, 255, 128));
+    EXPECT_EQ(Line(LineId::kClockBar).colour, Rgb(128, 255, 128));
     EXPECT_TRUE(random.draws.empty());  // the re-roll still ran
     strip->State().cpuMode = 0;
     TickAt(17, 5, 30);

@@ -58,19 +58,19 @@ protected:
     // that pixel; the left ends and the rows never move.
     void ExpectClockBarEnd(float twips) const {
         EXPECT_EQ(strip->Frame().clock.barEnd, twips);
-        EXPECT_EQ(Line(LineId::kTime).x2, TwipsToPixels(twips));
-        EXPECT_EQ(Line(LineId::kTime2).x2, TwipsToPixels(twips));
-        EXPECT_EQ(Line(LineId::kTime).x1, 8);
-        EXPECT_EQ(Line(LineId::kTime2).x1, 10);
+        EXPECT_EQ(Line(LineId::kClockBar).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kClockBarShadow).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kClockBar).x1, 8);
+        EXPECT_EQ(Line(LineId::kClockBarShadow).x1, 10);
     }
     void ExpectInfoBarEnd(float twips) const {
         EXPECT_EQ(strip->Frame().info.barEnd, twips);
-        EXPECT_EQ(Line(LineId::kMemo).x2, TwipsToPixels(twips));
-        EXPECT_EQ(Line(LineId::kMemo2).x2, TwipsToPixels(twips));
-        EXPECT_EQ(Line(LineId::kMemo).x1, 240);
-        EXPECT_EQ(Line(LineId::kMemo2).x1, 242);
-        EXPECT_EQ(Line(LineId::kMemo).y, 11);
-        EXPECT_EQ(Line(LineId::kMemo2).y, 12);
+        EXPECT_EQ(Line(LineId::kInfoBar).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kInfoBarShadow).x2, TwipsToPixels(twips));
+        EXPECT_EQ(Line(LineId::kInfoBar).x1, 240);
+        EXPECT_EQ(Line(LineId::kInfoBarShadow).x1, 242);
+        EXPECT_EQ(Line(LineId::kInfoBar).y, 11);
+        EXPECT_EQ(Line(LineId::kInfoBarShadow).y, 12);
     }
 
     StripWindow* view() const { return &strip->Window(); }

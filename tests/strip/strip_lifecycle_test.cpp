@@ -27,9 +27,9 @@ protected:
     }
 
     void ExpectDesignGradient() {
-        EXPECT_EQ(Line(LineId::kCent).colour, Rgb(192, 192, 192));
-        EXPECT_EQ(Line(LineId::kCent2).colour, Rgb(128, 128, 255));
-        EXPECT_EQ(Line(LineId::kCent6).colour, Rgb(0, 0, 255));
+        EXPECT_EQ(Line(LineId::kGradientMiddle).colour, Rgb(192, 192, 192));
+        EXPECT_EQ(Line(LineId::kGradientUpperInner).colour, Rgb(128, 128, 255));
+        EXPECT_EQ(Line(LineId::kGradientUpperOuterCover).colour, Rgb(0, 0, 255));
     }
 };
 
@@ -57,8 +57,8 @@ TEST_F(LifecycleTest, ASettingsFileAppliedWholeDerivesTheGradient) {
     Load();
     EXPECT_EQ(view()->geometry(), QRect(200, 100, 537, 13));  // the normal size is 8055 twips
     EXPECT_EQ(view()->Picture().Background(), Rgb(37, 200, 91));
-    EXPECT_EQ(Line(LineId::kCent).colour, Rgb(87, 250, 141));
-    EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(47, 210, 101));
+    EXPECT_EQ(Line(LineId::kGradientMiddle).colour, Rgb(87, 250, 141));
+    EXPECT_EQ(Line(LineId::kGradientLowerOuterCover).colour, Rgb(47, 210, 101));
     EXPECT_EQ(strip->State().infoMode, 3);
     EXPECT_EQ(strip->State().cpuMode, 1);
     EXPECT_EQ(windows.opacity[view()->Handle()], 200);

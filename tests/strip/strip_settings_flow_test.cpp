@@ -63,7 +63,10 @@ TEST_F(SettingsFlowTest, TheAlphaAfterTheDialog) {
     const struct {
         std::int16_t alpha;
         const char* call;
-    } cases[] = {{0, "ClearOpacity"}, {60, "SetOpacity 60"}, {255, "SetOpacity 255"}, {300, "ClearOpacity"},
+    } cases[] = {{0, "ClearOpacity"},
+                 {60, "SetOpacity 60"},
+                 {255, "SetOpacity 255"},
+                 {300, "ClearOpacity"},
                  {-5, "ClearOpacity"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alpha);

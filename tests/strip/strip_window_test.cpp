@@ -156,10 +156,10 @@ TEST_F(StripWindowTest, ShadowsShowForAnyFlagButZero) {
         strip->Draw();
         EXPECT_EQ(Child("lbl_time2")->isVisibleTo(view()), c.shown);
         EXPECT_EQ(Child("lbl_aki2")->isVisibleTo(view()), c.shown);
-        EXPECT_EQ(Line(LineId::kTime2).visible, c.shown);
-        EXPECT_EQ(Line(LineId::kMemo2).visible, c.shown);
+        EXPECT_EQ(Line(LineId::kClockBarShadow).visible, c.shown);
+        EXPECT_EQ(Line(LineId::kInfoBarShadow).visible, c.shown);
         EXPECT_TRUE(Child("lbl_time")->isVisibleTo(view()));
-        EXPECT_TRUE(Line(LineId::kTime).visible);
+        EXPECT_TRUE(Line(LineId::kClockBar).visible);
     }
 }
 
@@ -279,35 +279,35 @@ TEST_F(StripWindowTest, TwentyOneDoubleClicksOnTheBackgroundMakeATurnOfThemes) {
         EXPECT_TRUE(random.draws.empty());
         if (click == 11) {
             EXPECT_EQ(view()->Picture().Background(), Rgb(0, 0, 0));
-            EXPECT_EQ(Line(LineId::kCent).colour, Rgb(110, 110, 110));
-            EXPECT_EQ(Line(LineId::kCent2).colour, Rgb(60, 60, 60));
-            EXPECT_EQ(Line(LineId::kCent5).colour, Rgb(40, 40, 40));
-            EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(20, 20, 20));
+            EXPECT_EQ(Line(LineId::kGradientMiddle).colour, Rgb(110, 110, 110));
+            EXPECT_EQ(Line(LineId::kGradientUpperInner).colour, Rgb(60, 60, 60));
+            EXPECT_EQ(Line(LineId::kGradientLowerOuter).colour, Rgb(40, 40, 40));
+            EXPECT_EQ(Line(LineId::kGradientLowerOuterCover).colour, Rgb(20, 20, 20));
         } else if (click == 21) {
             EXPECT_EQ(view()->Picture().Background(), Rgb(128, 128, 255));
-            EXPECT_EQ(Line(LineId::kCent).colour, Rgb(188, 188, 255));
-            EXPECT_EQ(Line(LineId::kCent3).colour, Rgb(158, 158, 255));
-            EXPECT_EQ(Line(LineId::kCent4).colour, Rgb(138, 138, 255));
-            EXPECT_EQ(Line(LineId::kCent6).colour, Rgb(128, 128, 255));
+            EXPECT_EQ(Line(LineId::kGradientMiddle).colour, Rgb(188, 188, 255));
+            EXPECT_EQ(Line(LineId::kGradientLowerInner).colour, Rgb(158, 158, 255));
+            EXPECT_EQ(Line(LineId::kGradientUpperOuter).colour, Rgb(138, 138, 255));
+            EXPECT_EQ(Line(LineId::kGradientUpperOuterCover).colour, Rgb(128, 128, 255));
         } else {
             EXPECT_EQ(view()->Picture().Background(), Rgb(230, 20, 255));
-            EXPECT_EQ(Line(LineId::kCent).colour, Rgb(255, 70, 255));
-            EXPECT_EQ(Line(LineId::kCent2).colour, Rgb(255, 60, 255));
-            EXPECT_EQ(Line(LineId::kCent6).colour, Rgb(240, 30, 255));
-            EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(240, 30, 255));
+            EXPECT_EQ(Line(LineId::kGradientMiddle).colour, Rgb(255, 70, 255));
+            EXPECT_EQ(Line(LineId::kGradientUpperInner).colour, Rgb(255, 60, 255));
+            EXPECT_EQ(Line(LineId::kGradientUpperOuterCover).colour, Rgb(240, 30, 255));
+            EXPECT_EQ(Line(LineId::kGradientLowerOuterCover).colour, Rgb(240, 30, 255));
         }
     }
     // The bars and the text colours are no part of a theme.
-    EXPECT_EQ(Line(LineId::kTime).colour, Rgb(128, 255, 128));
-    EXPECT_EQ(Line(LineId::kMemo).colour, Rgb(192, 192, 255));
+    EXPECT_EQ(Line(LineId::kClockBar).colour, Rgb(128, 255, 128));
+    EXPECT_EQ(Line(LineId::kInfoBar).colour, Rgb(192, 192, 255));
 }
 
 TEST_F(StripWindowTest, AFailingGradientLineStopsThereAndTheErrorReachesTheCaller) {
     strip->State().background.red = LooseValue::Text("32720");  // + 50 leaves the Int16 range at the first line
     EXPECT_THROW(strip->ApplyGradient(), ConversionError);
     strip->Draw();
-    EXPECT_EQ(Line(LineId::kCent).colour, Rgb(192, 192, 192));
-    EXPECT_EQ(Line(LineId::kCent7).colour, Rgb(0, 0, 255));
+    EXPECT_EQ(Line(LineId::kGradientMiddle).colour, Rgb(192, 192, 192));
+    EXPECT_EQ(Line(LineId::kGradientLowerOuterCover).colour, Rgb(0, 0, 255));
 }
 
 TEST_F(StripWindowTest, DoubleClicksOnThePanelsSwitchTheirModes) {
