@@ -59,6 +59,7 @@ std::string DateDigits(std::chrono::year_month_day date) {
 }
 
 // A transparent all-day event on the day: it shows in the calendar without making the day busy.
+// An empty description is left out.
 Component AllDayEvent(std::chrono::year_month_day date, const char* kind, const std::string& summary,
                       const std::string& description) {
     Component event = NewComponent(icalcomponent_new_vevent());
@@ -69,15 +70,18 @@ Component AllDayEvent(std::chrono::year_month_day date, const char* kind, const 
     const std::chrono::year_month_day next{std::chrono::sys_days{date} + std::chrono::days{1}};
     icalcomponent_add_property(event.get(), icalproperty_new_dtend(DateOf(next)));
     icalcomponent_add_property(event.get(), icalproperty_new_summary(summary.c_str()));
-    icalcomponent_add_property(event.get(), icalproperty_new_description(description.c_str()));
+    if (!description.empty()) {
+        icalcomponent_add_property(event.get(), icalproperty_new_description(description.c_str()));
+    }
     icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return event;
 }
 
-// An event of a kind that calendar programs can show or hide as one: 祝日 or 雑節.
+// An event named after its day, of a kind that calendar programs can show or hide as one: 祝日
+// or 雑節.
 std::string CategorisedEvent(std::chrono::year_month_day date, const char* kind, std::string_view name,
-                             const char* category, const std::string& description) {
-    Component event = AllDayEvent(date, kind, std::string(name), description);
+                             const char* category) {
+    Component event = AllDayEvent(date, kind, std::string(name), "");
     icalcomponent_add_property(event.get(), icalproperty_new_categories(category));
     return IcalText(event.get());
 }
@@ -115,14 +119,13 @@ std::string IcsEvents(const KoyomiDay& day) {
         events += IcsHolidayEvent({day.date, *holiday});
     }
     for (const std::string_view seasonal : SeasonalDaysOf(day)) {
-        events += CategorisedEvent(day.date, "zassetsu", seasonal, "雑節", std::string(seasonal) + "（雑節）");
+        events += CategorisedEvent(day.date, "zassetsu", seasonal, "雑節");
     }
     return events;
 }
 
 std::string IcsHolidayEvent(const NationalHoliday& holiday) {
-    return CategorisedEvent(holiday.date, "holiday", holiday.name, "祝日",
-                            std::string(holiday.name) + "（国民の祝日に関する法律による休日）");
+    return CategorisedEvent(holiday.date, "holiday", holiday.name, "祝日");
 }
 
 }  // namespace orvane

@@ -83,7 +83,7 @@ for event in events:
     check(str(event["UID"]).startswith(start.strftime("%Y%m%d-")), "UID does not name its day")
     check(str(event["TRANSP"]) == "TRANSPARENT", "TRANSP")
     check(event.decoded("DTSTAMP") == datetime.datetime(2000, 1, 1, tzinfo=datetime.timezone.utc), "DTSTAMP")
-    for name in ("SUMMARY", "DESCRIPTION"):
+    for name in ("SUMMARY", "DESCRIPTION") if "DESCRIPTION" in event else ("SUMMARY",):
         check(str(event[name]) in unfolded.replace("\\n", "\n").replace("\\,", ",").replace("\\;", ";"),
               "%s does not unfold to the parsed text" % name)
 
