@@ -2,8 +2,8 @@
 # The settings file on the real program and a real X server, each case a start and a close with the
 # close button: a linked c_style.ini stays a link and its target takes the line; root's save of a
 # user's file leaves it the user's; a byte-order mark before the line is read through; a file of
-# another user in a shared sticky folder sends the save to the per-user file; with HOME unset the
-# per-user file goes to the home of the password database.
+# another user in a shared sticky folder, or a pipe in place of the file, sends the save to the
+# per-user file; with HOME unset the per-user file goes to the home of the password database.
 # Usage: strip_settings_files_on_xvfb.sh PATH/TO/orvane
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -92,6 +92,16 @@ run_and_close "$work/shared" HOME="$user_home"
 per_user=$user_home/.config/orvane/c_style.ini
 holds "$work/shared/c_style.ini" "$old_line" || fail "root's file in the sticky folder changed"
 holds "$per_user" "$saved_line" || fail "the per-user file holds '$(cat -v "$per_user" 2>/dev/null)'"
+rm -r "$user_home/.config"
+
+# A pipe in place of the file: start-up reads no settings and does not wait on it, and the save,
+# which cannot replace a pipe, goes to the per-user file.
+mkdir -m 755 "$work/piped"
+mkfifo "$work/piped/c_style.ini"
+chown "$user:$user" "$work/piped" "$work/piped/c_style.ini"
+run_and_close "$work/piped" HOME="$user_home"
+[ -p "$work/piped/c_style.ini" ] || fail "the pipe was replaced"
+[ -s "$per_user" ] || fail "the save in place of the pipe went nowhere"
 rm -r "$user_home/.config"
 
 # With HOME unset, the home folder is the password database's.
