@@ -1,5 +1,6 @@
 // Every civil day from 1900-01-01 to 2100-12-31 through the conversion, checking what must
 // hold on each day and from one day to the next.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -130,13 +131,16 @@ TEST(LunisolarSweep, LeapMarkOfEveryMonthFrom1700To2300) {
 // builds them, beside its own tables: the quarters follow each other day after day, each day's
 // own tables anchor on its quarter's solstice or equinox, and the day has the same date and
 // names. The moon ages agree within the searches' tolerance of a second: where a day's own
-// searches start shows in the last bits of its new moons.
-TEST(LunisolarSweep, QuarterTablesGiveEveryDayFrom1700To2300ItsOwnDate) {
+// searches start shows in the last bits of its new moons. A century at a time, side by side.
+class QuarterSweep : public testing::TestWithParam<int> {};
+
+TEST_P(QuarterSweep, QuarterTablesGiveEveryDayItsOwnDate) {
     using namespace std::chrono;
-    const sys_days end{year{2300} / December / 31};
-    double day = JulianDay(1700, 1, 1, 0, 0, 0);
+    const int firstYear = GetParam();
+    const sys_days end{year{std::min(firstYear + 99, 2300)} / December / 31};
+    double day = JulianDay(static_cast<std::int16_t>(firstYear), 1, 1, 0, 0, 0);
     LunisolarQuarter quarter = QuarterOf(day);
-    for (sys_days d{year{1700} / January / 1}; d <= end; d += days{1}, day += 1) {
+    for (sys_days d{year{firstYear} / January / 1}; d <= end; d += days{1}, day += 1) {
         const year_month_day date{d};
         const std::string text = DateText({static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
                                            static_cast<int>(unsigned{date.day()}), 0, 0, 0});
@@ -159,6 +163,9 @@ TEST(LunisolarSweep, QuarterTablesGiveEveryDayFrom1700To2300ItsOwnDate) {
         EXPECT_EQ(walked.phaseIndex, alone.phaseIndex) << text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Centuries, QuarterSweep, testing::Values(1700, 1800, 1900, 2000, 2100, 2200),
+                         [](const testing::TestParamInfo<int>& century) { return std::to_string(century.param); });
 
 }  // namespace
 }  // namespace orvane
