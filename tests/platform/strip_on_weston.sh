@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The real strip in a Wayland session: Weston with XWayland, on an X server of its own that gives it
+# a screen, a pointer and a keyboard and nothing else. The strip chooses X11 itself, shows through
+# XWayland (read off Weston's own screenshot), takes a double-click from Weston's pointer and closes
+# from its x button with its settings saved. Skips (status 77) where Weston cannot run here.
+# Weston places X11 windows itself, so the strip's place is reported here, not checked.
+# Usage: strip_on_weston.sh PATH/TO/orvane
+set -euo pipefail  # before anything else: a missing harness must stop the script
+source "$(dirname "$0")/../xvfb_session.sh"
+program=$1
+
+skip() { echo "SKIP: $*"; exit 77; }
+for command in weston Xwayland weston-screenshooter; do
+  command -v "$command" >/dev/null || skip "no $command (scripts/install-deps.sh installs weston and xwayland)"
+done
+
+start_xvfb
+host_display=$DISPLAY
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+export HOME="$work" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+cat >"$work/weston.ini" <<'INI'
+[core]
+xwayland=true
+[shell]
+panel-position=none
+background-color=0xff404040
+INI
+# Pixman draws the screen that --debug lets weston-screenshooter read. Weston's window stands at the
+# top-left corner of the X server's screen, so a pointer position is the same on both, and leaves
+# room beside it where the pointer can leave and enter it.
+weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --debug --socket=wayland-orvane \
+  --width=1200 --height=960 --idle-time=0 --log="$work/weston.log" >"$work/weston-output.log" 2>&1 &
+weston_pid=$!
+track_pid "$weston_pid"
+xwayland_display() { grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o '[0-9]*$'; }
+if ! wait_for 20 xwayland_display; then
+  kill -0 "$weston_pid" 2>/dev/null || skip "weston does not run here: $(tail -n 1 "$work/weston.log" 2>/dev/null)"
+  fail "weston started no XWayland within 20 s"
+fi
+xwayland=":$(xwayland_display)"
+export WAYLAND_DISPLAY=wayland-orvane XDG_SESSION_TYPE=wayland
+
+# Saved at left 6000 and top 7500 twips, 400 and 500 pixels, in info mode 3.
+cp "$program" "$work/orvane"
+printf '0,0,128,3,7500,6000,0,0,1,0,0\r\n' >"$work/c_style.ini"
+# As a desktop session starts it: no platform named, so the strip picks X11 itself.
+(cd "$work" && DISPLAY=$xwayland exec env -u QT_QPA_PLATFORM LANG=C.UTF-8 LC_ALL= ./orvane >"$work/orvane.log" 2>&1) &
+strip_pid=$!
+track_pid "$strip_pid"
+DISPLAY=$xwayland wait_for 30 find_window Orvane || fail "no strip window on XWayland"
+
+# Weston's screenshot shows the strip: its top row is the first row with a run of the strip's dark
+# blue background about as wide as the strip, its left edge where that run begins.
+strip_on_screen() {
+  rm -rf "$work/shots" && mkdir "$work/shots"
+  (cd "$work/shots" && timeout 20 weston-screenshooter) || return 1
+  convert "$work"/shots/*.png -depth 8 txt:- | awk -F'[ ,:]+' '
+    /#000080/ { count[$2]++; if (!($2 in left) || $1 < left[$2]) left[$2] = $1 }
+    END { for (y in count) if (count[y] > 400 && (top == "" || y + 0 < top + 0)) top = y
+          if (top == "") exit 1; print left[top], top }' >"$work/strip-place"
+}
+wait_for 40 strip_on_screen || fail "Weston's screen shows no strip"
+read -r x y <"$work/strip-place"
+# Weston places X11 windows itself: it shows the strip at 64, 64 rather than at its saved place.
+echo "Weston shows the strip at $x, $y; its saved place is 400, 500"
+
+# A double-click on the information panel steps it from mode 3 to 4; the x button (at 526, 2 of
+# the strip) closes it and saves. Each press waits until XWayland has the pointer over the strip,
+# which it learns from Weston only after the move.
+press_on_strip() {  # x y clicks, in the strip's own pixels
+  # Weston follows the pointer once it has entered its window.
+  DISPLAY=$host_display xdotool mousemove 1270 1010 sleep 0.2 mousemove "$((x + $1))" "$((y + $2))"
+  pointer_there() {
+    [ "$(DISPLAY=$xwayland xdotool getmouselocation | sed -n 's/.*window:\([0-9]*\).*/\1/p')" = "$window" ]
+  }
+  wait_for 10 pointer_there || fail "XWayland never had the pointer over the strip at $1, $2"
+  DISPLAY=$host_display xdotool click --repeat "$3" --delay 80 1
+}
+window=$(DISPLAY=$xwayland find_window Orvane)
+press_on_strip 300 6 2
+sleep 0.5
+press_on_strip 528 7 1
+strip_ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
+wait_for 10 strip_ended || fail "the close button did not end the strip"
+wait "$strip_pid" || fail "the strip ended with status $?"
+IFS=, read -r -a saved <<<"$(tr -d '\r' <"$work/c_style.ini")"
+[ ${#saved[@]} -eq 11 ] || fail "the saved settings are not eleven fields: $(cat "$work/c_style.ini")"
+[ "${saved[3]}" = 4 ] || fail "saved info mode ${saved[3]}, not 4: the double-click did not reach the strip"
+echo "strip on weston: 1 passed, 0 failed"
