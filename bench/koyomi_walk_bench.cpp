@@ -50,8 +50,9 @@ std::int64_t ReadChineseDays(icu::Calendar& calendar) {
     return U_SUCCESS(status) ? sum : -1;
 }
 
-// Each iteration walks 1900-2100 as `orvane-koyomi --tsv 1900-01-01 2100-12-31` does, every
-// line made but not written, then reads the same days from ICU. `ratio` is walk / ICU per day.
+// Each iteration walks 1900-2100 twice, once for the lunisolar days alone and once making every
+// line of `orvane-koyomi --tsv 1900-01-01 2100-12-31` (not written), with its solar-term, holiday
+// and 雑節 columns, then reads the same days from ICU. The ratios are per day, to ICU.
 void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
     const std::unique_ptr<icu::Calendar> chinese = ChineseCalendar(state);
     if (!chinese) {
@@ -59,17 +60,22 @@ void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
     }
     const double dayCount = static_cast<double>((sys_days{kLast} - sys_days{kFirst}).count() + 1);
     Clock::duration walkTime{};
+    Clock::duration tsvTime{};
     Clock::duration icuTime{};
     SeriesCalls calls;
     for (auto _ : state) {
         const SeriesCalls before = SeriesCallsSoFar();
         const Clock::time_point start = Clock::now();
-        std::size_t bytes = 0;
-        ForEachKoyomiDay(kFirst, kLast, [&bytes](const KoyomiDay& day) { bytes += TsvLine(day).size(); });
+        std::int64_t oldDays = 0;
+        ForEachKoyomiDay(kFirst, kLast, [&oldDays](const KoyomiDay& day) { oldDays += day.old.oldDay; });
         const Clock::time_point walked = Clock::now();
         const SeriesCalls after = SeriesCallsSoFar();
+        std::size_t bytes = 0;
+        ForEachKoyomiDay(kFirst, kLast, [&bytes](const KoyomiDay& day) { bytes += TsvLine(day).size(); });
+        const Clock::time_point lined = Clock::now();
         const std::int64_t sum = ReadChineseDays(*chinese);
         const Clock::time_point read = Clock::now();
+        benchmark::DoNotOptimize(oldDays);
         benchmark::DoNotOptimize(bytes);
         benchmark::DoNotOptimize(sum);
         if (sum < 0) {
@@ -77,7 +83,8 @@ void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
             return;
         }
         walkTime += walked - start;
-        icuTime += read - walked;
+        tsvTime += lined - walked;
+        icuTime += read - lined;
         calls.sun += after.sun - before.sun;
         calls.moon += after.moon - before.moon;
     }
@@ -86,13 +93,16 @@ void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
         state.SkipWithError("the series calls were not counted (linked without --wrap?)");
         return;
     }
-    state.counters["walk_us_per_day"] = duration<double, std::micro>(walkTime).count() / perDay;
-    state.counters["icu_us_per_day"] = duration<double, std::micro>(icuTime).count() / perDay;
-    state.counters["ratio"] = duration<double>(walkTime).count() / duration<double>(icuTime).count();
+    const auto micros = [perDay](Clock::duration time) { return duration<double, std::micro>(time).count() / perDay; };
+    state.counters["walk_us_per_day"] = micros(walkTime);
+    state.counters["tsv_us_per_day"] = micros(tsvTime);
+    state.counters["icu_us_per_day"] = micros(icuTime);
+    state.counters["walk_ratio"] = micros(walkTime) / micros(icuTime);
+    state.counters["tsv_ratio"] = micros(tsvTime) / micros(icuTime);
     state.counters["sun_calls_per_day"] = static_cast<double>(calls.sun) / perDay;
     state.counters["moon_calls_per_day"] = static_cast<double>(calls.moon) / perDay;
 }
-BENCHMARK(BM_TsvWalkBesideIcuChineseCalendar)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TsvWalkBesideIcuChineseCalendar)->Iterations(2)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orvane
