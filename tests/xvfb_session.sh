@@ -81,6 +81,9 @@ wait_for() {
 # program connecting meanwhile is turned away.
 start_xvfb() {  # [WIDTHxHEIGHT]
   local pid deadline=$((SECONDS + 10))
+  # Emptied here: the background job below opens it only once it runs, and a second server of the
+  # test would meanwhile be read the first one's number.
+  : >"$work/display"
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   pid=$!

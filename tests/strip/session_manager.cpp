@@ -35,7 +35,9 @@ void Interrupt(int) {}
 
 Status RegisterClient(SmsConn connection, SmPointer, char* previousId) {
     std::free(previousId);
-    SmsRegisterClientReply(connection, SmsGenerateClientID(connection));
+    char* id = SmsGenerateClientID(connection);
+    SmsRegisterClientReply(connection, id);
+    std::free(id);
     Say("registered");
     return 1;
 }

@@ -42,19 +42,20 @@ await_end() {  # name
   wait "$strip_pid" || rc=$?
 }
 
-# Changes the colour (a double-click on the background), the info mode (a double-click on the info
-# panel: 0 becomes 1) and the place; sets $expected to the settings file's first six fields.
+# Changes the info mode (a double-click on the info panel: 0 becomes 1), the place and the colour (a
+# double-click on the background); sets $expected to the settings file's first six fields. The new
+# colour on the screen shows that the strip has taken everything before it.
 change_strip() {
   local before x y
-  before=$(colour)
   read -r x y < <(place "$window")
-  xdotool mousemove "$((x + 230))" "$((y + 2))" click --repeat 2 --delay 60 1
-  recoloured() { [ "$(colour)" != "$before" ]; }
-  wait_for 5 recoloured || fail "a double-click on the background left the colour at $before"
   xdotool mousemove "$((x + 300))" "$((y + 6))" click --repeat 2 --delay 60 1
   xdotool windowmove "$window" 150 222
   at_place() { [ "$(place "$window")" = "150 222" ]; }
   wait_for 5 at_place || fail "the strip did not move: $(place "$window")"
+  before=$(colour)
+  xdotool mousemove "$((150 + 230))" "$((222 + 2))" click --repeat 2 --delay 60 1
+  recoloured() { [ "$(colour)" != "$before" ]; }
+  wait_for 5 recoloured || fail "a double-click on the background left the colour at $before"
   expected="$(colour),1,$((222 * 15)),$((150 * 15))"
 }
 
