@@ -92,6 +92,16 @@ const std::vector<SettingsFileCase> kCases = {
      "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
     {"Alpha300KeptButNotApplied", "37,200,91,3,4725,3015,0,300,0,1,1\r\n", LoadResult::kBadField,
      "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=300 shadows=1 mini=0 topmost=0 width=design", "37,200,91,3,4725,3015,0,300,1,0,0\r\n"},
+    {"NegativeAlphaKeptButNotApplied", "37,200,91,3,4725,3015,0,-5,0,1,1\r\n", LoadResult::kBadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=-5 shadows=1 mini=0 topmost=0 width=design",
+     "37,200,91,3,4725,3015,0,-5,1,0,0\r\n"},
+    // A comma after the eleventh field opens a twelfth, which is ignored; one after the tenth leaves
+    // the eleventh empty, which is no number.
+    {"CommaAfterTheEleventhField", "37,200,91,3,4725,3015,0,200,1,0,0,\r\n", LoadResult::kApplied, kExampleLog,
+     kExampleLine},
+    {"CommaAfterTheTenthField", "37,200,91,3,4725,3015,0,200,1,0,\r\n", LoadResult::kBadField,
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "37,200,91,3,4725,3015,0,200,1,0,0\r\n"},
     {"Alpha0CallsNothing", "37,200,91,3,4725,3015,0,0,1,0,0\r\n", LoadResult::kApplied,
      "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=normal",
      "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},

@@ -1,6 +1,7 @@
 // A tick repaints only what it changed: the labels whose text changed and the pixels of the bars
 // that moved, never the buttons.
 #include <QCoreApplication>
+#include <QImage>
 #include <QPaintEvent>
 #include <map>
 #include <set>
@@ -92,6 +93,41 @@ TEST_F(StripRepaintTest, AMemoryLoadThatMovesTheBarRepaintsItsPixelsAlone) {
     // a row lower, in the layer over the labels.
     EXPECT_EQ(Painted(), (std::set<std::string>{"Picture1"}));
     EXPECT_EQ(log.regions["Picture1"], QRegion(240, 11, 128, 1) + QRegion(242, 12, 126, 1));
+}
+
+// A bar that shrinks repaints the pixels it leaves, which then show the background again.
+TEST_F(StripRepaintTest, AShrinkingBarClearsThePixelsItLeaves) {
+    memory.figures.loadPercent = 40;
+    Tick();
+    Settle();
+    // From 32 x 50 + 3600 twips (347 pixels) back to 32 x 40 + 3600 (325 pixels).
+    EXPECT_EQ(log.regions["Picture1"], QRegion(240, 11, 107, 1) + QRegion(242, 12, 105, 1));
+    const QImage image = view()->grab().toImage();
+    for (const int row : {11, 12}) {
+        EXPECT_EQ(image.pixelColor(324, row), row == 11 ? QColor(192, 192, 255) : QColor(0, 0, 0)) << row;
+        EXPECT_EQ(image.pixelColor(325, row), QColor(0, 0, 128)) << row;
+        EXPECT_EQ(image.pixelColor(346, row), QColor(0, 0, 128)) << row;
+    }
+}
+
+// At a minute start both bars take the new colour whole, and the seconds bar, back to no length,
+// clears what it covered.
+TEST_F(StripRepaintTest, AMinuteStartRecoloursBothBarsAndClearsTheSecondsBar) {
+    SetTime(17, 6, 0);
+    random.draws = {0.0, 0.5, 0.9999};  // the colour 1, 128, 255; the re-roll follows
+    Tick();
+    Settle();
+    EXPECT_TRUE(random.draws.empty());
+    const QRegion painted = log.regions["Picture1"];
+    EXPECT_TRUE(painted.contains(QRect(8, 11, 89, 1)));    // the seconds bar's old pixels
+    EXPECT_TRUE(painted.contains(QRect(8, 12, 89, 1)));    // and its shadow's
+    EXPECT_TRUE(painted.contains(QRect(240, 11, 107, 1)));  // the memory bar, recoloured whole
+    EXPECT_FALSE(painted.contains(QRect(300, 12, 1, 1)));   // its shadow stays black and is not repainted
+    const QImage image = view()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(50, 11), QColor(0, 0, 128));
+    EXPECT_EQ(image.pixelColor(50, 12), QColor(0, 0, 128));
+    EXPECT_EQ(image.pixelColor(300, 11), QColor(1, 128, 255));
+    EXPECT_EQ(image.pixelColor(300, 12), QColor(0, 0, 0));
 }
 
 TEST_F(StripRepaintTest, ANewInfoTextRepaintsTheInfoLabelsAlone) {
