@@ -1,10 +1,11 @@
 #include "strip/clock_panel.h"
 
+#include <cstdio>
+
 #include "runtime/colour.h"
 #include "runtime/conversions.h"
 #include "runtime/date_format.h"
 #include "runtime/date_value.h"
-#include "runtime/number_format.h"
 #include "strip/kaomoji.h"
 #include "strip/random_colour.h"
 #include "texts/calendar_texts.h"
@@ -17,7 +18,7 @@ ClockTick TickClockPanel(StripState& state, const Clock& clock, CpuLoad& cpu, Ra
     if (state.cpuMode != 0) {
         tick.intervalMs = 250;
         const std::int32_t percent = cpu.CpuLoadPercent();
-        tick.panel = {CpuUsageText(percent, locale), CpuBarEnd(percent)};
+        tick.panel = {CpuUsageText(percent), CpuBarEnd(percent)};
     } else if (MinuteOf(TimeOfDay(clock)) == 0) {
         // The hourly chime holds the whole first minute, with the same face and no re-roll.
         tick.panel = {ChimeText(TimeOfDay(clock), FaceText(state.faceIndex), locale),
@@ -55,8 +56,10 @@ std::int32_t NewBarColour(RandomSource& random) {
     return Rgb(ToInt16(red), ToInt16(green), ToInt16(blue));
 }
 
-std::string CpuUsageText(std::int32_t percent, const DisplayLocale& locale) {
-    return "CPU使用率  " + FormatNumber(percent, "000", locale) + "  %";
+std::string CpuUsageText(std::int32_t percent) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(percent));
+    return std::string("CPU使用率  ") + digits + "  %";
 }
 
 float CpuBarEnd(std::int32_t percent) { return static_cast<float>(percent * 30 + 120); }

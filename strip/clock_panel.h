@@ -46,8 +46,9 @@ float SecondsBarEnd(int second);
 // Draws red, green and blue, in that order, each 1 to 255, and packs them.
 std::int32_t NewBarColour(RandomSource& random);
 
-// "CPU使用率  007  %" for a reading of 7.
-std::string CpuUsageText(std::int32_t percent, const DisplayLocale& locale);
+// "CPU使用率  007  %" for a reading of 7. Four times a second in CPU mode: the three digits are
+// written directly, 0-9 as the locale-aware format writes them in every locale.
+std::string CpuUsageText(std::int32_t percent);
 // The right end of the clock bar, in twips, in CPU mode: no length at 0 %, 3120 at 100 %.
 float CpuBarEnd(std::int32_t percent);
 

@@ -4,6 +4,7 @@
 
 #include "runtime/colour.h"
 #include "runtime/date_value.h"
+#include "runtime/number_format.h"
 #include "tests/strip/strip_fakes.h"
 
 namespace orvane {
@@ -56,7 +57,7 @@ struct CpuPanelCase {
 class CpuPanelTest : public ::testing::TestWithParam<CpuPanelCase> {};
 
 TEST_P(CpuPanelTest, TextAndBarEnd) {
-    EXPECT_EQ(CpuUsageText(GetParam().cpuValue, DisplayLocale{"ja_JP"}), GetParam().text);
+    EXPECT_EQ(CpuUsageText(GetParam().cpuValue), GetParam().text);
     EXPECT_EQ(CpuBarEnd(GetParam().cpuValue), GetParam().barEnd);
 }
 
@@ -64,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Readings, CpuPanelTest,
                          ::testing::Values(CpuPanelCase{0, "CPU使用率  000  %", 120},
                                          CpuPanelCase{7, "CPU使用率  007  %", 330},
                                          CpuPanelCase{100, "CPU使用率  100  %", 3120}));
+
+// Written without ICU, the percentage shows the digits the locale-aware "000" format gives, in
+// locales whose own digits are others too.
+TEST(ClockPanelTest, TheCpuDigitsAreThoseOfTheLocaleAwareFormat) {
+    for (const char* locale : {"ja_JP", "en_US", "de_DE", "ar_EG", "fa_IR", "hi_IN", "th_TH@numbers=thai"}) {
+        for (std::int32_t percent = 0; percent <= 100; ++percent) {
+            EXPECT_EQ(CpuUsageText(percent), "CPU使用率  " + FormatNumber(percent, "000", DisplayLocale{locale}) + "  %")
+                << locale << " " << percent;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace orvane
