@@ -37,6 +37,7 @@ Strip::Strip(const StripServices& services) : services_(services), clockTimer_(1
     });
     // A desktop accessory belongs on every workspace.
     connect(&window_, &StripWindow::Shown, this, [this, &windows] { windows.SetOnAllWorkspaces(window_.Handle()); });
+    connect(&window_, &StripWindow::SeenChanged, this, &Strip::SetSeen);
     connect(&clockTimer_, &TickTimer::Tick, this, &Strip::TickClock);
     connect(&infoTimer_, &TickTimer::Tick, this, &Strip::TickInfo);
     WatchScreens();
@@ -153,6 +154,24 @@ void Strip::TickInfo() {
         infoFailing_ = true;
     }
     Draw();
+}
+
+void Strip::SetSeen(bool seen) {
+    if (!seen) {
+        // Before start-up has started the timers, and after shut-down, there is nothing to stop.
+        if (!clockTimer_.IsActive()) return;
+        asleep_ = true;
+        clockTimer_.Stop();
+        infoTimer_.Stop();
+        return;
+    }
+    if (!asleep_) return;
+    asleep_ = false;
+    // The info panel first: the compact clock line shows the memory it reads.
+    TickInfo();
+    TickClock();
+    clockTimer_.Start();
+    infoTimer_.Start();
 }
 
 void Strip::ApplyGradient() { ColourLines(frame_.gradient, StartUpLineSet(state_.background), state_.background); }

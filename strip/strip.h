@@ -58,6 +58,9 @@ private:
     void ToggleCpuMode();
     void StepInfoMode();
     void ApplyTopMost();
+    // Unseen, the strip sleeps: no timer runs. Seen again, both panels show the present at once and
+    // the timers go on from the next whole interval. The first CPU reading after a sleep covers it.
+    void SetSeen(bool seen);
 
     StripServices services_;
     StripState state_;
@@ -68,6 +71,7 @@ private:
     bool clockFailing_ = false;
     bool infoFailing_ = false;
     bool shutDown_ = false;
+    bool asleep_ = false;
 };
 
 }  // namespace orvane

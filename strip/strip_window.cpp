@@ -1,6 +1,7 @@
 #include "strip/strip_window.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include "runtime/twips.h"
 
@@ -40,6 +41,7 @@ StripWindow::StripWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
 
     // The window handle exists from here on, as the window calls of start-up need it.
     create();
+    windowHandle()->installEventFilter(this);
 }
 
 void StripWindow::Draw(const StripFrame& frame) {
@@ -94,6 +96,16 @@ void StripWindow::showEvent(QShowEvent* event) {
 void StripWindow::moveEvent(QMoveEvent* event) {
     emit Moved();
     QWidget::moveEvent(event);
+}
+
+// The window is exposed while it is mapped; an unmapped window gets an expose event that says it is
+// not, and a mapped one again one that says it is.
+bool StripWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() != seen_) {
+        seen_ = !seen_;
+        emit SeenChanged(seen_);
+    }
+    return false;
 }
 
 void StripWindow::closeEvent(QCloseEvent* event) {

@@ -38,11 +38,14 @@ signals:
     void CloseWanted();         // cmd_Action, or a close from outside: Alt+F4, the window manager
     void Shown();
     void Moved();
+    // The window was unmapped (minimised, or hidden by the window manager) or mapped again.
+    void SeenChanged(bool seen);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void DrawPanel(const PanelFrame& panel, StripLabel* label, StripLabel* shadow, LineId bar, LineId shadowBar);
@@ -54,6 +57,7 @@ private:
     StripLabel* clock_;
     StripButton* settingsButton_;
     StripButton* closeButton_;
+    bool seen_ = false;
 };
 
 }  // namespace orvane

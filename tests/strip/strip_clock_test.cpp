@@ -185,6 +185,44 @@ TEST_F(ClockTickTest, AFailingTickKeepsTheLastTextsAndIsLoggedOnce) {
     EXPECT_NE(warnings.Lines()[0].find("no local time"), std::string::npos);
 }
 
+// Unmapped, the strip sleeps: no timer runs. Mapped again, both panels show the present at once and
+// the timers run on.
+TEST_F(ClockTickTest, AnUnseenStripSleepsAndShowsThePresentWhenSeenAgain) {
+    Load();
+    strip->ClockTimer().Start();
+    strip->InfoTimer().Start();
+    strip->InfoTimer().SetInterval(1000);  // a double-click's interval survives the sleep
+    emit view()->SeenChanged(false);
+    EXPECT_FALSE(strip->ClockTimer().IsActive());
+    EXPECT_FALSE(strip->InfoTimer().IsActive());
+
+    SetTime(17, 6, 10);
+    memory.figures = {75, 8'000'000'000, 123456789};
+    random.draws.push_back(0.5);  // the re-roll of the tick at waking
+    emit view()->SeenChanged(true);
+    EXPECT_TRUE(random.draws.empty());
+    ExpectClockText("Date  2009/06/17 水曜日 17:06:10");
+    EXPECT_EQ(Text("lbl_aki"), QString::fromUtf8("Free Memory ： 123456789 Byte(約 117MB)"));
+    ExpectInfoBarEnd(32 * 75 + 3600);
+    EXPECT_TRUE(strip->ClockTimer().IsActive());
+    EXPECT_TRUE(strip->InfoTimer().IsActive());
+    EXPECT_EQ(strip->InfoTimer().Interval(), 1000);
+    strip->ClockTimer().Stop();
+    strip->InfoTimer().Stop();
+}
+
+// The first mapping, at start-up, wakes nothing: the panels wait for their first ticks.
+TEST_F(ClockTickTest, TheFirstShowTicksNothing) {
+    Load();
+    emit view()->SeenChanged(true);
+    EXPECT_EQ(Text("lbl_time"), "Orvane version " ORVANE_SHORT_VERSION " Now Loading...");
+    EXPECT_EQ(Text("lbl_aki"), "NowLoading...");
+    strip->ShutDown();
+    emit view()->SeenChanged(false);
+    emit view()->SeenChanged(true);  // after shut-down nothing ticks either
+    EXPECT_FALSE(strip->ClockTimer().IsActive());
+}
+
 class MemoTickTest : public StripFixture {};
 
 TEST_F(MemoTickTest, EveryModeWritesBothLabelsAndTheBarFollowsTheMemoryLoad) {
