@@ -146,10 +146,16 @@ def case_command(name, what, programs, folder):
     source = {BARE: programs.bare, PEER: programs.peer}.get(what, programs.orvane)
     program = os.path.join(case_folder, os.path.basename(source))
     copy_written_back(source, program)
-    if what not in (BARE, PEER):
-        with open(os.path.join(case_folder, "c_style.ini"), "w") as f:
-            f.write(what + "\r\n")
+    write_settings(what, program)
     return [program]
+
+
+def write_settings(what, program):
+    """The strip's settings beside it, written anew before every run: the strip saves its own at
+    every ending."""
+    if what not in (BARE, PEER):
+        with open(os.path.join(os.path.dirname(program), "c_style.ini"), "w") as f:
+            f.write(what + "\r\n")
 
 
 def soname(path):
@@ -255,7 +261,8 @@ def main():
         for round_index in range(programs.rounds):
             turn = round_index % len(CASES)
             order = list(zip(CASES, commands))
-            for (name, _, loaded), command in order[turn:] + order[:turn]:
+            for (name, what, loaded), command in order[turn:] + order[:turn]:
+                write_settings(what, command[0])
                 if loaded:
                     with BackgroundLoad():
                         share, kib, ticks_moved, outside = run_round(command, env, programs.seconds, folder)
@@ -271,8 +278,9 @@ def main():
                     print(f"    mapped from outside the private copies: {path}", file=sys.stderr)
         paint = {"bare Qt strip": [], "info mode 0": []}
         for _ in range(programs.starts):
-            for (name, _, _), command in zip(CASES, commands):
+            for (name, what, _), command in zip(CASES, commands):
                 if name in paint:
+                    write_settings(what, command[0])
                     paint[name].append(first_paint_ms(programs.probe, command, env))
     finally:
         server.terminate()
