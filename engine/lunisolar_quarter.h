@@ -2,9 +2,9 @@
 //
 // A day's conversion builds its tables from searches that start at the day itself, and where a
 // search starts shows in the last bits of what it finds: the tables of two days of one quarter
-// can differ in the last bit of a new moon, and so in the last bits of a moon age. A quarter's
-// tables are the ones its first day builds, whatever day asks for them, so that a walk gives
-// each day the same result wherever the walk began.
+// can differ in the last bits of a new moon (by up to 0.15 s on 1700-2300, near the spring
+// equinox), and so in those of a moon age. A quarter's tables are the ones its first day builds,
+// whatever day asks for them, so that a walk gives each day the same result wherever it began.
 #pragma once
 
 #include "engine/lunisolar_tables.h"
