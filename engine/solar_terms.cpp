@@ -15,8 +15,8 @@ namespace {
 constexpr int kTermStep = 15;
 
 // Terms are numbered from the March equinox of 2000, 2000-03-20 07:36 TT (number 0); a term's
-// mean place, from which its search starts, lies one twenty-fourth of a tropical year per number
-// away. The true term is at most two days from it (the Earth's orbit is not a circle).
+// mean place lies one twenty-fourth of a tropical year per number away, and the true term at
+// most two days from it (the Earth's orbit is not a circle).
 constexpr double kNumberedFrom = 2451623.817;
 constexpr double kTropicalYearDays = 365.24219;
 constexpr double kMeanTermDays = kTropicalYearDays / 24;
@@ -24,8 +24,9 @@ constexpr double kMeanDegreesPerDay = 360 / kTropicalYearDays;
 
 // The secant method's error shrinks with the product of its last two: once a step is under a
 // minute and a half and the one before it under two and a half hours, the next error is below a
-// millisecond, so that step is taken without evaluating the Sun once more. From a start within two
-// days of the term that is three evaluations. The bound only stops input that never converges (NaN).
+// few milliseconds, so that step is taken without evaluating the Sun once more. From a start
+// within half an hour of the crossing that is two evaluations. The bound only stops input
+// that never converges (NaN).
 constexpr double kLastStep = 1e-3;
 constexpr double kStepBeforeLast = 0.1;
 constexpr int kPassLimit = 20;
@@ -51,9 +52,36 @@ double DegreesPast(double tt, double longitude) {
     return std::remainder(ApparentSunLongitude(tt) - longitude, 360);
 }
 
-// The secant method from a start and a step at the mean rate; the longitude is smooth and
+// Where the search starts: the crossing of the longitude nearest `near` by the Sun's mean
+// longitude and the equation of the centre of its mean anomaly, less the aberration's constant
+// 20.5 arcseconds: the Earth's orbit alone, without the Moon, the planets and the nutation, so
+// within 20 minutes of the apparent Sun's crossing in 1700 to 2300.
+double EstimatedTt(double longitude, double near) {
+    constexpr double kMeanLongitudeAtJ2000 = 280.46646;
+    constexpr double kMeanLongitudeRate = 36000.76983 / 36525;  // degrees a day
+    constexpr double kAnomalyAtJ2000 = 357.52911;
+    constexpr double kAnomalyRate = 35999.05029 / 36525;
+    constexpr double kAberration = 20.4898 / 3600;
+    constexpr double kRadians = kSeriesPi / 180;
+    const auto meanLongitude = [&](double tt) { return kMeanLongitudeAtJ2000 + kMeanLongitudeRate * (tt - kJ2000); };
+    const double meanCrossing =
+        near + std::remainder(longitude - meanLongitude(near), 360) / kMeanLongitudeRate;
+    double tt = meanCrossing;
+    for (int pass = 0; pass < 3; ++pass) {
+        const double centuries = (tt - kJ2000) / kDaysPerCentury;
+        const double anomaly = (kAnomalyAtJ2000 + kAnomalyRate * (tt - kJ2000)) * kRadians;
+        const double centre = (1.914602 - 0.004817 * centuries) * std::sin(anomaly) +
+                              (0.019993 - 0.000101 * centuries) * std::sin(2 * anomaly) +
+                              0.000289 * std::sin(3 * anomaly);
+        tt = meanCrossing - (centre - kAberration) / kMeanLongitudeRate;
+    }
+    return tt;
+}
+
+// The secant method from the estimate and a step at the mean rate; the longitude is smooth and
 // nearly linear over days, so it converges in a few steps.
-double TtOfLongitude(double longitude, double tt) {
+double TtOfLongitude(double longitude, double near) {
+    double tt = EstimatedTt(longitude, near);
     double past = DegreesPast(tt, longitude);
     double step = past / kMeanDegreesPerDay;
     double next = tt - step;
