@@ -59,6 +59,8 @@ completion_of() {  # words of a command line: what completing its last word offe
 }
 [ "$(completion_of orvane-koyomi --mo)" = --month ] || fail "--mo completes to '$(completion_of orvane-koyomi --mo)'"
 [ "$(completion_of orvane-koyomi --t)" = "--terms --tsv" ] || fail "--t completes to '$(completion_of orvane-koyomi --t)'"
+[ "$(completion_of orvane-koyomi --hol)" = "--holidays --holidays-only" ] ||
+  fail "--hol completes to '$(completion_of orvane-koyomi --hol)'"
 # Values in their forms, filled in with this year and this month.
 grep -Eqx '2[0-9]{3}' <<<"$(completion_of orvane-koyomi --te 2)" ||
   fail "--te 2 completes to '$(completion_of orvane-koyomi --te 2)'"
