@@ -112,37 +112,10 @@ SolarTerm TermOfNumber(long number) {
     return {MomentOfTt(TtOfLongitude(longitude, mean)), longitude};
 }
 
-long NumberOfTerm(const SolarTerm& term) {
-    return std::lround((TtOfMoment(term.moment) - kNumberedFrom) / kMeanTermDays);
-}
-
 }  // namespace
 
 double SunReachesLongitude(double longitude, double near) {
     return MomentOfTt(TtOfLongitude(longitude, TtOfMoment(near)));
-}
-
-SolarTerm SolarTermAtOrBefore(double moment) {
-    long number = static_cast<long>(std::floor((TtOfMoment(moment) - kNumberedFrom) / kMeanTermDays));
-    SolarTerm term = TermOfNumber(number);
-    while (term.moment > moment) {
-        term = TermOfNumber(--number);
-    }
-    for (SolarTerm next = TermOfNumber(number + 1); next.moment <= moment; next = TermOfNumber(++number + 1)) {
-        term = next;
-    }
-    return term;
-}
-
-SolarTerm NextSolarTerm(const SolarTerm& term) { return TermOfNumber(NumberOfTerm(term) + 1); }
-
-std::optional<SolarTerm> SolarTermOnDay(double day) {
-    // The last term before the next midnight; a term at that midnight belongs to the next day.
-    const SolarTerm term = SolarTermAtOrBefore(day + 1);
-    if (Floor(term.moment) != day) {
-        return std::nullopt;
-    }
-    return term;
 }
 
 std::vector<SolarTerm> SolarTermsOfYear(int year) {

@@ -31,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      request.first > orvane::kLastKoyomiDay)) {
             std::abort();
         }
+        if (request.holidaysOnly && request.kind != Kind::kIcs) {
+            std::abort();
+        }
         if (request.kind == Kind::kTsv && (!request.last.ok() || request.last < request.first ||
                                            request.last > orvane::kLastKoyomiDay)) {
             std::abort();

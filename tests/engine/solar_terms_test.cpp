@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -21,16 +22,18 @@ double MomentOf(const LocalTime& t) {
     return JulianDay(t.year, t.month, t.day, t.hour, t.minute, 0);
 }
 
-// The term's day and its time truncated to the minute, as orvane-koyomi prints them.
-void ExpectMinute(const SolarTerm& term, const LocalTime& t) {
-    const double day = std::floor(term.moment);
-    EXPECT_EQ(day, JulianDay(t.year, t.month, t.day, 0, 0, 0)) << t.year << "-" << t.month << "-" << t.day;
-    EXPECT_EQ(static_cast<int>(std::floor((term.moment - day) * 1440)), t.hour * 60 + t.minute)
-        << t.year << "-" << t.month << "-" << t.day;
+SolarTerm TermOf(int year, int longitude) {
+    for (const SolarTerm& term : SolarTermsOfYear(year)) {
+        if (term.longitude == longitude) {
+            return term;
+        }
+    }
+    ADD_FAILURE() << "no term at " << longitude << " in " << year;
+    return {};
 }
 
 // The equinoxes and solstices of 2023 to 2025 as almanacs publish them (Japan Standard Time,
-// rounded to the minute), and terms of other years pinned to the second of this program's moment.
+// rounded to the minute).
 TEST(SolarTerms, MomentsOfTheApparentSun) {
     struct Case {
         int longitude;
@@ -43,8 +46,7 @@ TEST(SolarTerms, MomentsOfTheApparentSun) {
         {90, {2025, 6, 21, 11, 42}},  {180, {2025, 9, 23, 3, 19}},  {270, {2025, 12, 22, 0, 3}},
     };
     for (const Case& c : cases) {
-        const SolarTerm term = SolarTermAtOrBefore(MomentOf(c.published) + 10);
-        EXPECT_EQ(term.longitude, c.longitude) << c.published.year;
+        const SolarTerm term = TermOf(c.published.year, c.longitude);
         EXPECT_NEAR(term.moment, MomentOf(c.published), 30.5 / 86400) << c.published.year << " " << c.longitude;
     }
 }
@@ -62,13 +64,12 @@ TEST(SolarTerms, OnTheirTrueDaysNearMidnight) {
         {210, {2192, 10, 23, 0, 0}, 1.7},     // 霜降 1.7 s after midnight
     };
     for (const Case& c : cases) {
-        const double day = MomentOf(c.day);
-        const std::optional<SolarTerm> term = SolarTermOnDay(day);
-        ASSERT_TRUE(term.has_value()) << c.day.year;
-        EXPECT_EQ(term->longitude, c.longitude) << c.day.year;
-        EXPECT_NEAR((term->moment - day) * 86400, c.seconds, 0.1) << c.day.year;
-        EXPECT_FALSE(SolarTermOnDay(day - 1).has_value()) << c.day.year;
-        EXPECT_FALSE(SolarTermOnDay(day + 1).has_value()) << c.day.year;
+        const SolarTerm term = TermOf(c.day.year, c.longitude);
+        const std::chrono::year_month_day day{std::chrono::year{c.day.year},
+                                              std::chrono::month{static_cast<unsigned>(c.day.month)},
+                                              std::chrono::day{static_cast<unsigned>(c.day.day)}};
+        EXPECT_EQ(LocalDayOf(term.moment), day) << c.day.year;
+        EXPECT_NEAR((term.moment - MomentOf(c.day)) * 86400, c.seconds, 0.1) << c.day.year;
     }
 }
 
@@ -147,21 +148,17 @@ TEST(SolarTerms, NamesFromTheVernalEquinox) {
     }
 }
 
-TEST(SolarTerms, TermOnItsLocalDayOnly) {
-    const double solstice = JulianDay(2025, 12, 22, 0, 0, 0);  // 冬至 at 00:03 local
-    const std::optional<SolarTerm> term = SolarTermOnDay(solstice);
-    ASSERT_TRUE(term.has_value());
-    EXPECT_EQ(term->longitude, 270);
-    EXPECT_FALSE(SolarTermOnDay(solstice + 1).has_value());
-    EXPECT_FALSE(SolarTermOnDay(solstice - 1).has_value());
-    // A day with no term between two that have one.
-    EXPECT_FALSE(SolarTermOnDay(JulianDay(2027, 6, 14, 0, 0, 0)).has_value());
-    EXPECT_EQ(SolarTermOnDay(JulianDay(2027, 6, 21, 0, 0, 0))->longitude, 90);
+// The local day of a moment changes at local midnight.
+TEST(SolarTerms, LocalDayOfAMoment) {
+    const double midnight = JulianDay(2025, 12, 22, 0, 0, 0);
+    EXPECT_EQ(LocalDayOf(midnight), std::chrono::year{2025} / 12 / 22);
+    EXPECT_EQ(LocalDayOf(midnight - 1e-6), std::chrono::year{2025} / 12 / 21);
+    EXPECT_EQ(LocalDayOf(JulianDay(1700, 1, 1, 0, 0, 0)), std::chrono::year{1700} / 1 / 1);
 }
 
 // Years across the computed range: 24 terms from 小寒 to 冬至 on days of the year, in order of
-// longitude, each 14 to 17 days after the one before, across the turn of the year too; each found
-// again, to the last bit, from any moment up to the next term. (The outputs check every year.)
+// longitude, each 14 to 17 days after the one before, across the turn of the year too. (The
+// outputs check every year.)
 TEST(SolarTerms, TwentyFourAYearInOrder) {
     for (int year = 1700; year <= 2300; year += 50) {
         double before = SolarTermsOfYear(year - 1).back().moment;
@@ -175,9 +172,6 @@ TEST(SolarTerms, TwentyFourAYearInOrder) {
             EXPECT_EQ(terms[i].longitude, static_cast<int>((285 + 15 * i) % 360)) << year << " " << i;
             EXPECT_GE(terms[i].moment - before, 14) << year << " " << i;
             EXPECT_LE(terms[i].moment - before, 17) << year << " " << i;
-            EXPECT_EQ(SolarTermAtOrBefore(terms[i].moment).moment, terms[i].moment) << year << " " << i;
-            EXPECT_EQ(SolarTermAtOrBefore(terms[i].moment + 14).moment, terms[i].moment) << year << " " << i;
-            EXPECT_EQ(NextSolarTerm(SolarTermAtOrBefore(before)).moment, terms[i].moment) << year << " " << i;
             before = terms[i].moment;
         }
     }
