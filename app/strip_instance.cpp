@@ -1,5 +1,6 @@
 #include "app/strip_instance.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -43,9 +44,22 @@ QString CanonicalFile(const QString& path) {
     return QDir(folder.isEmpty() ? file.absolutePath() : folder).filePath(file.fileName());
 }
 
+constexpr std::string_view kGuardPrefix = "strip-";
+constexpr std::string_view kLockEnding = ".lock";
+constexpr std::string_view kSocketEnding = ".socket";
+
 std::string GuardName(const QString& settingsFile) {
     const QByteArray hash = QCryptographicHash::hash(CanonicalFile(settingsFile).toUtf8(), QCryptographicHash::Sha256);
-    return "strip-" + hash.toHex().left(24).toStdString();
+    return std::string(kGuardPrefix) + hash.toHex().left(24).toStdString();
+}
+
+// Whether the open file is still the one of that name in the folder: a lock taken on a file that
+// has just been removed guards nothing.
+bool StillNamed(int fd, int folder, const std::string& name) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 // The folder, made if need be, when it is this user's own and nobody else may enter it: a socket
@@ -71,7 +85,7 @@ int OpenPrivateFolder(const QString& folder) {
 sockaddr_un SocketAddress(int folder, const std::string& name) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d/%s.socket", folder, name.c_str());
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d/%s", folder, name.c_str());
     return address;
 }
 
@@ -123,7 +137,10 @@ std::optional<std::string> Call(const sockaddr_un& address, const std::string& r
 }  // namespace
 
 StripInstance::StripInstance(const QString& settingsFile, const QString& guardFolder, std::string display)
-    : name_(GuardName(settingsFile)), display_(std::move(display)), folder_(OpenPrivateFolder(guardFolder)) {}
+    : lockName_(GuardName(settingsFile) + std::string(kLockEnding)),
+      socketName_(GuardName(settingsFile) + std::string(kSocketEnding)),
+      display_(std::move(display)),
+      folder_(OpenPrivateFolder(guardFolder)) {}
 
 StripInstance::~StripInstance() {
     for (const auto& [caller, notifier] : callers_) {
@@ -133,29 +150,23 @@ StripInstance::~StripInstance() {
     if (listener_ >= 0) ::close(listener_);
     if (owner_) {
         // The lock goes last, so that a start that finds no socket also finds the lock free.
-        ::unlinkat(folder_, (name_ + ".socket").c_str(), 0);
-        ::unlinkat(folder_, (name_ + ".lock").c_str(), 0);
+        ::unlinkat(folder_, socketName_.c_str(), 0);
+        ::unlinkat(folder_, lockName_.c_str(), 0);
     }
     if (lock_ >= 0) ::close(lock_);
     if (folder_ >= 0) ::close(folder_);
 }
 
 // The lock file is removed when its strip ends; a start that opened it just before then holds a
-// lock on a file without a name, so the lock counts only while it is still the file of that name.
+// lock on a file without a name, which counts for nothing.
 bool StripInstance::TryLock() {
     for (int attempt = 0; attempt < 8; ++attempt) {
         if (lock_ < 0) {
-            lock_ = ::openat(folder_, (name_ + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            lock_ = ::openat(folder_, lockName_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (lock_ < 0) return false;
         }
         if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) return false;
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(lock_, &held) == 0 &&
-            ::fstatat(folder_, (name_ + ".lock").c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-            return true;
-        }
+        if (StillNamed(lock_, folder_, lockName_)) return true;
         ::close(lock_);
         lock_ = -1;
     }
@@ -170,6 +181,7 @@ ClaimResult StripInstance::Claim(std::chrono::milliseconds wait) {
             owner_ = true;
             const std::string pid = std::to_string(::getpid());
             if (::ftruncate(lock_, 0) == 0) (void)::pwrite(lock_, pid.data(), pid.size(), 0);
+            ClearKilledStripsGuards();
             Listen();
             return {};
         }
@@ -184,7 +196,7 @@ ClaimResult StripInstance::Claim(std::chrono::milliseconds wait) {
 }
 
 std::optional<ClaimResult> StripInstance::Ask(Clock::time_point deadline) const {
-    const std::optional<std::string> answer = Call(SocketAddress(folder_, name_), display_ + "\n", deadline);
+    const std::optional<std::string> answer = Call(SocketAddress(folder_, socketName_), display_ + "\n", deadline);
     if (!answer) return std::nullopt;
     const pid_t pid = ReadPid(lock_);
     if (*answer == kCameToFront) return ClaimResult{ClaimResult::Kind::kCameToFront, pid, {}};
@@ -194,10 +206,31 @@ std::optional<ClaimResult> StripInstance::Ask(Clock::time_point deadline) const 
     return ClaimResult{ClaimResult::Kind::kNoAnswer, pid, {}};
 }
 
+// A strip that was killed leaves its lock and socket; those of other settings files would stay in the
+// folder for ever. A lock nobody holds is such a leftover. Its socket goes first, while the lock is
+// held here, so that a start of that file which makes a new lock meanwhile keeps its new socket.
+void StripInstance::ClearKilledStripsGuards() const {
+    DIR* dir = ::fdopendir(::dup(folder_));
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!name.starts_with(kGuardPrefix) || !name.ends_with(kLockEnding) || name == lockName_) continue;
+        const int lock = ::openat(folder_, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0) continue;
+        if (::flock(lock, LOCK_EX | LOCK_NB) == 0 && StillNamed(lock, folder_, name)) {
+            const std::string socket = name.substr(0, name.size() - kLockEnding.size()) + std::string(kSocketEnding);
+            ::unlinkat(folder_, socket.c_str(), 0);
+            ::unlinkat(folder_, name.c_str(), 0);
+        }
+        ::close(lock);
+    }
+    ::closedir(dir);
+}
+
 // A Unix socket of our own rather than Qt Network's local server: that library would load Kerberos
 // and proxy libraries, about a megabyte of memory, for calls that carry a line each.
 void StripInstance::Listen() {
-    const sockaddr_un address = SocketAddress(folder_, name_);
+    const sockaddr_un address = SocketAddress(folder_, socketName_);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return;
     // The mode bind gives the socket's file, whatever the umask: this user's alone from the first
@@ -207,7 +240,7 @@ void StripInstance::Listen() {
         return;
     }
     // A socket left by a strip that was killed would refuse the new one; the lock makes it ours.
-    ::unlinkat(folder_, (name_ + ".socket").c_str(), 0);
+    ::unlinkat(folder_, socketName_.c_str(), 0);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
         ::close(fd);
         return;

@@ -52,12 +52,14 @@ signals:
 private:
     bool TryLock();
     std::optional<ClaimResult> Ask(std::chrono::steady_clock::time_point deadline) const;
+    void ClearKilledStripsGuards() const;
     void Listen();
     void TakeCalls();
     void Answer(int caller);
     void Drop(int caller);
 
-    std::string name_;  // of the lock and the socket in the guard folder, without their endings
+    std::string lockName_;    // in the guard folder
+    std::string socketName_;  // beside it
     std::string display_;
     int folder_ = -1;
     int lock_ = -1;

@@ -49,6 +49,16 @@ protected:
         const QString folder = guard;
         return WhileAnswering([=] { return StripInstance(path, folder, display).Claim(deadline); });
     }
+    // Whether a child process took the file; it ends without its clean-up, as when killed.
+    bool ClaimInAStripThatIsKilled(const QString& path) const {
+        const pid_t child = fork();
+        if (child == 0) {
+            StripInstance strip(path, guard, ":0");
+            _exit(strip.Claim().kind == Kind::kThisStrip ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     QStringList GuardFiles() const {
         return QDir(guard).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
@@ -99,20 +109,29 @@ TEST_F(StripInstanceTest, TheFileIsFreeOnceItsStripHasEndedOrBeenKilled) {
     }
     EXPECT_EQ(GuardFiles(), QStringList());
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Ends without its destructor, as if killed.
-        _exit(StripInstance(file, guard, ":0").Claim().kind == Kind::kThisStrip ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(ClaimInAStripThatIsKilled(file));
     ASSERT_EQ(GuardFiles().size(), 2);
 
     StripInstance next(file, guard, ":0");
     ASSERT_EQ(next.Claim().kind, Kind::kThisStrip);
     EXPECT_EQ(ClaimFromAnotherStart(file).kind, Kind::kCameToFront);
+}
+
+// Killed strips of other files leave their guards; the next strip to start clears them away, and
+// leaves those of strips still running.
+TEST_F(StripInstanceTest, AStartClearsAwayTheGuardsOfKilledStripsOfOtherFiles) {
+    StripInstance running(settings.filePath("running.ini"), guard, ":0");
+    ASSERT_EQ(running.Claim().kind, Kind::kThisStrip);
+    const QStringList ofTheRunning = GuardFiles();
+    ASSERT_EQ(ofTheRunning.size(), 2);
+    ASSERT_TRUE(ClaimInAStripThatIsKilled(settings.filePath("a.ini")));
+    ASSERT_EQ(GuardFiles().size(), 4);
+
+    StripInstance next(file, guard, ":0");
+    ASSERT_EQ(next.Claim().kind, Kind::kThisStrip);
+    EXPECT_EQ(GuardFiles().size(), 4);
+    for (const QString& name : ofTheRunning) EXPECT_TRUE(GuardFiles().contains(name)) << name.toStdString();
+    EXPECT_EQ(ClaimFromAnotherStart(settings.filePath("running.ini")).kind, Kind::kCameToFront);
 }
 
 // A stopped strip (kill -STOP) takes no call: starts, more than its queue of calls holds, give up at
