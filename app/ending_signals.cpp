@@ -1,6 +1,5 @@
 #include "app/ending_signals.h"
 
-#include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -20,6 +19,13 @@ sigset_t EndingSet() {
 
 }  // namespace
 
+EndingSignalsBlocked::EndingSignalsBlocked() {
+    const sigset_t set = EndingSet();
+    pthread_sigmask(SIG_BLOCK, &set, &before_);
+}
+
+EndingSignalsBlocked::~EndingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
 EndingSignals::EndingSignals() {
     const sigset_t set = EndingSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
@@ -28,15 +34,15 @@ EndingSignals::EndingSignals() {
     if (fd_ < 0) pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-EndingSignals::~EndingSignals() {
-    if (fd_ >= 0) close(fd_);
-}
-
 void EndingSignals::Answer(std::function<void()> onEnding) {
     onEnding_ = std::move(onEnding);
     if (fd_ < 0) return;
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndingSignals::ReadPending);
+}
+
+EndingSignals::~EndingSignals() {
+    if (fd_ >= 0) close(fd_);
 }
 
 void EndingSignals::ReadPending() {

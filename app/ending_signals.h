@@ -3,6 +3,8 @@
 // with its save, where the signals' default action would end it on the spot.
 #pragma once
 
+#include <signal.h>
+
 #include <QObject>
 #include <functional>
 
@@ -10,19 +12,33 @@ class QSocketNotifier;
 
 namespace orvane {
 
+// While it lives, the three signals are blocked in this thread, and so in every thread started from
+// it meanwhile. Make the application object inside one, and keep it until an EndingSignals blocks
+// them here for good: none of Qt's threads then ever takes such a signal with its default action.
+// In between, this thread takes them as before, so a start that is not the strip ends at once.
+class EndingSignalsBlocked {
+public:
+    EndingSignalsBlocked();
+    ~EndingSignalsBlocked();
+
+    EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+    EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 class EndingSignals final : public QObject {
     Q_OBJECT
 
 public:
-    // Blocks the three signals in the calling thread and reads them from a signalfd instead. Threads
-    // inherit the block, so make this first in main, before Qt starts any thread: a thread that did
-    // not block them would take one with its default action. Blocked, a signal can never cut what the
-    // event loop is doing, the save included; signals that come in the meantime wait in the file.
+    // From here on this thread blocks the three signals too and they wait in a signalfd: blocked,
+    // a signal can never cut what the event loop is doing, the save included.
     EndingSignals();
     ~EndingSignals() override;
 
-    // `onEnding` runs on the event loop once for every batch of signals read; it must do its work
-    // once however often it runs. Call after the application object exists.
+    // `onEnding` runs on the event loop once for every batch of signals read, those that came
+    // before included; it must do its work once however often it runs. Needs the application object.
     void Answer(std::function<void()> onEnding);
 
 private:

@@ -47,9 +47,8 @@ int main(int argc, char** argv) {
 
     // A file-size limit then fails the write with EFBIG, and the strip ends normally without its save.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Before the application object starts any thread.
-    orvane::EndingSignals endingSignals;
     orvane::ChooseXcbUnderWayland();
+    std::optional<orvane::EndingSignalsBlocked> inQtsThreads(std::in_place);
     const std::unique_ptr<QApplication> app = orvane::StartApplication(argc, argv);
     // Also the title of a message box that has none of its own.
     QApplication::setApplicationName("Orvane");
@@ -62,8 +61,12 @@ int main(int argc, char** argv) {
 
     const orvane::SettingsFiles settingsFiles = orvane::ChooseSettingsFiles(orvane::CurrentSettingsPlaces());
     orvane::StripInstance instance(settingsFiles.save, orvane::StripGuardFolder(), orvane::StripDisplay(request));
+    // A second start waits here for the strip that runs; Ctrl+C still ends it at once.
+    inQtsThreads.reset();
     const orvane::ClaimResult claim = instance.Claim();
     if (claim.kind != orvane::ClaimResult::Kind::kThisStrip) return orvane::ReportRunningStrip(claim, settingsFiles.save);
+    // From here on a signal is answered by the strip's shut-down, once the event loop runs.
+    orvane::EndingSignals endingSignals;
     // A save cut off by a kill leaves its temporary file; the next start clears it away. Only once
     // this strip owns the file, so that no running strip's save is touched.
     orvane::RemoveReplaceLeftovers(QFile::encodeName(settingsFiles.save).toStdString());

@@ -32,16 +32,21 @@ bool AnsweredWithin(const int& calls, int wanted) {
     return QTest::qWaitFor([&] { return calls >= wanted; }, 10000);
 }
 
-// Each of the three, also sent while a thread started afterwards runs: it blocks them too, so none
-// takes the signal's default action, and the answer comes on the event loop, not inside the signal.
+// Each of the three, also sent while a thread runs that was started inside an EndingSignalsBlocked:
+// it blocks them too, so none takes the signal's default action, and the answer comes on the event
+// loop, not inside the signal.
 TEST_F(EndingSignalsTest, EachIsAnsweredOnTheEventLoopAndEndsNothingByItself) {
+    std::atomic<bool> stop = false;
+    std::thread busy;
+    {
+        const EndingSignalsBlocked inNewThreads;
+        busy = std::thread([&stop] {
+            while (!stop) std::this_thread::yield();
+        });
+    }
     EndingSignals endings;
     int calls = 0;
     endings.Answer([&calls] { ++calls; });
-    std::atomic<bool> stop = false;
-    std::thread busy([&stop] {
-        while (!stop) std::this_thread::yield();
-    });
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
         const int before = calls;
@@ -56,9 +61,9 @@ TEST_F(EndingSignalsTest, EachIsAnsweredOnTheEventLoopAndEndsNothingByItself) {
 // Signals that come while the answer runs neither cut it nor run it inside itself; they are
 // answered after it.
 TEST_F(EndingSignalsTest, SignalsDuringTheAnswerWaitForItsEnd) {
-    EndingSignals endings;
     int calls = 0;
     bool finished = false;
+    EndingSignals endings;
     endings.Answer([&] {
         if (++calls > 1) return;
         kill(getpid(), SIGTERM);
@@ -69,6 +74,23 @@ TEST_F(EndingSignalsTest, SignalsDuringTheAnswerWaitForItsEnd) {
     ASSERT_EQ(kill(getpid(), SIGHUP), 0);
     EXPECT_TRUE(AnsweredWithin(calls, 2));
     EXPECT_TRUE(finished);
+}
+
+// Before an EndingSignals exists the thread that made the block takes a signal as before: a start
+// that ends before it is the strip still ends at once.
+TEST(EndingSignalsBlocked, LeavesTheThreadThatMadeItAsItWas) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sigset_t none;  // an EndingSignals of an earlier test in this process blocked them for good
+        sigemptyset(&none);
+        pthread_sigmask(SIG_SETMASK, &none, nullptr);
+        { const EndingSignalsBlocked inNewThreads; }
+        kill(getpid(), SIGTERM);
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 // In a child process: exit() with a SaveAtExit alive writes the marker; once it has gone, nothing.

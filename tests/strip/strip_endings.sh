@@ -3,7 +3,7 @@
 # the user changed its colour, its info mode and its place: the window manager's close (wmctrl -c,
 # Alt+F4), SIGTERM, SIGHUP, SIGINT, several signals at once, the session's end through a session
 # manager, its X client killed and the X server killed. Each time the settings file then holds the
-# changes. A first run closed untouched comes back navy.
+# changes. A first run closed untouched comes back navy; a second start is ended by a signal at once.
 # Usage: strip_endings.sh PATH/TO/orvane PATH/TO/session_manager
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -154,6 +154,26 @@ expected="${expected%,*,*},$((300 * 15)),$((400 * 15))"
 expect_saved session-end
 exec 4>&-
 unset SESSION_MANAGER
+
+# A second start waiting for a strip that does not answer (stopped) is not yet the strip: a signal
+# ends it at once, by the signal's default action, rather than after its wait.
+rm -f "$work/c_style.ini"
+start_managed_strip stopped.log
+kill -STOP "$strip_pid"
+QT_QPA_PLATFORM=xcb "$work/orvane" >"$work/second.log" 2>&1 &
+second=$!
+track_pid "$second"
+# Its connection to the X server made, it is past its start and waits.
+connected() { grep -qx QXcbEventQueue /proc/"$second"/task/*/comm; }
+wait_for 10 connected || fail "the second start did not connect to the X server"
+kill -TERM "$second"
+status=0
+wait "$second" || status=$?
+[ "$status" = 143 ] || fail "a second start behind a stopped strip ended with $status at SIGTERM: $(cat "$work/second.log")"
+grep -q "does not answer" "$work/second.log" && fail "a second start behind a stopped strip waited out its time"
+kill -CONT "$strip_pid"
+wm_close
+await_end stopped
 
 # The display lost: Qt ends the program with 1 when its X connection breaks. The strip saves what
 # it last knew, its place included, without the display. First its client killed off the server
