@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -108,6 +109,38 @@ TEST(KoyomiCommand, DayLines) {
     ASSERT_EQ(leap.size(), 4u);
     EXPECT_EQ(leap[0], "旧暦：2009年05月01日 大安 己亥 皇紀2669年");
     EXPECT_EQ(leap[3], "閏月：はい（閏5月）");
+}
+
+// Locale names that ICU parses but gives no number symbols or time format for, 145 characters and
+// more, read as the C locale: the same lines, status 0.
+TEST(KoyomiCommand, LocaleNamesIcuCannotFormatWithReadAsTheCLocale) {
+    const char* const kVariables[] = {"LC_ALL", "LC_TIME", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : kVariables) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(name);
+    }
+    setenv("LANG", "C", 1);
+    const Outcome plain = RunKoyomi({"2027-06-21"});
+    for (const int pairs : {70, 72, 75, 76, 78}) {
+        std::string lang = "en_US";
+        for (int i = 0; i < pairs; ++i) lang += "_X";
+        for (const std::string& value : {lang, lang + ".UTF-8"}) {
+            setenv("LANG", value.c_str(), 1);
+            const Outcome outcome = RunKoyomi({"2027-06-21"});
+            EXPECT_EQ(outcome.status, 0) << value.size();
+            EXPECT_EQ(outcome.err, "") << value.size();
+            EXPECT_EQ(outcome.out, plain.out) << value.size();
+        }
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i]) {
+            setenv(kVariables[i], saved[i]->c_str(), 1);
+        } else {
+            unsetenv(kVariables[i]);
+        }
+    }
 }
 
 TEST(KoyomiCommand, TodayHasTheSameLines) {

@@ -128,7 +128,8 @@ def main():
     global CLOCK_TEXT
     pid = int(sys.argv[1])
     weekday_and_time = sys.argv[2] if len(sys.argv) > 2 else r"\S+ \d\d?:\d\d:\d\d"
-    CLOCK_TEXT = re.compile(rf"Date  \d{{4}}/\d\d/\d\d {weekday_and_time}|\d\d時になりました.*")
+    # The date's separators are the locale's: "/", or "/" after a right-to-left mark.
+    CLOCK_TEXT = re.compile(rf"Date  \d{{4}}\D{{1,2}}\d\d\D{{1,2}}\d\d {weekday_and_time}|\d\d時になりました.*")
     Atspi.init()
     app = find_application(pid)
     labels = find_labels(app)
