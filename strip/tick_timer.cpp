@@ -1,7 +1,7 @@
 #include "strip/tick_timer.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 namespace orvane {
 
@@ -16,10 +16,11 @@ std::int64_t NextTickTarget(std::int64_t previousTargetMs, std::int64_t nowMs, i
     return (multiple + 1) * intervalMs + leadMs;
 }
 
+// From the seconds and nanoseconds apart: a count of nanoseconds since 1970 wraps in 2262.
 std::int64_t SystemWallClockMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 TickTimer::TickTimer(int intervalMs, QObject* parent, WallClock wallClock)

@@ -97,6 +97,41 @@ start_xvfb() {  # [WIDTHxHEIGHT]
   export DISPLAY
 }
 
+# Starts a session bus and the accessibility bus on it, for programs read as a screen reader reads
+# them, and sets $python to a Python that has the AT-SPI bindings. After start_xvfb, with
+# XDG_RUNTIME_DIR and HOME set.
+start_accessibility() {
+  # The system Python has the GObject bindings of AT-SPI; a Python of a version manager may not.
+  python=/usr/bin/python3
+  [ -x "$python" ] || python=$(command -v python3)
+  "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' || fail "no AT-SPI bindings for $python"
+  local launcher="" candidate
+  for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+  done
+  [ -n "$launcher" ] || fail "no at-spi-bus-launcher"
+
+  # A session bus of our own; setsid makes it lead a process group that also holds whatever it starts.
+  exec 4>"$work/session-bus"
+  setsid dbus-daemon --session --nofork --address="unix:path=$work/session" --print-address=4 \
+    >"$work/dbus.log" 2>&1 &
+  track_group $!
+  exec 4>&-
+  wait_for 10 test -s "$work/session-bus" || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/session-bus")
+  export DBUS_SESSION_BUS_ADDRESS
+
+  # The accessibility bus; the registry daemon is started on it when the first client asks. Asking
+  # the launcher itself before it holds its name would start a second one through the session bus.
+  setsid "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+  track_group $!
+  a11y_bus_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+  }
+  wait_for 20 a11y_bus_owned || fail "the accessibility bus did not start"
+}
+
 # Starts openbox on the session's X server and waits until it manages windows.
 start_openbox() {
   command -v openbox >/dev/null || fail "no openbox (scripts/install-deps.sh installs it)"

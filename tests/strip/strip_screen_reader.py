@@ -155,9 +155,14 @@ def main():
     wait_for_text(aki, aki2, INFO_MODES[0], [], "info mode 0 still")
 
 
-if __name__ == "__main__":
+def run(steps):
+    """Runs the steps; a fault is one line on stderr and exit status 1."""
     try:
-        main()
+        steps()
     except Fault as fault:
         print(f"FAIL: {fault}", file=sys.stderr)
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    run(main)

@@ -12,37 +12,9 @@ lang=${2:-ja_JP.UTF-8}
 weekday_and_time=("${@:3}")
 chmod 700 "$work"
 
-# The system Python has the GObject bindings of AT-SPI; a Python of a version manager may not.
-python=/usr/bin/python3
-[ -x "$python" ] || python=$(command -v python3)
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' || fail "no AT-SPI bindings for $python"
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || fail "no at-spi-bus-launcher"
-
 start_xvfb
 export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
-
-# A session bus of our own; setsid makes it lead a process group that also holds whatever it starts.
-exec 4>"$work/session-bus"
-setsid dbus-daemon --session --nofork --address="unix:path=$work/session" --print-address=4 \
-  >"$work/dbus.log" 2>&1 &
-track_group $!
-exec 4>&-
-wait_for 10 test -s "$work/session-bus" || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/session-bus")
-
-# The accessibility bus; the registry daemon is started on it when the first client asks. Asking
-# the launcher itself before it holds its name would start a second one through the session bus.
-setsid "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-track_group $!
-a11y_bus_owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
-}
-wait_for 20 a11y_bus_owned || fail "the accessibility bus did not start"
+start_accessibility
 
 # A folder of its own, so that c_style.ini goes there.
 cp "$program" "$work/orvane"
