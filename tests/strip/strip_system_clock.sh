@@ -24,7 +24,8 @@ printf '0,0,128,5,4725,3015,0,0,1,0,0\r\n' >"$work/c_style.ini"
 
 passed=0
 # libfaketime itself rather than the faketime wrapper, which would stand between this shell and the
-# strip as a process of its own.
+# strip as a process of its own. Only the clock is set: with the times of files moved too, fontconfig
+# would take the system's font caches for stale and rebuild them under the other tests.
 faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
 [ -n "$faketime_library" ] || fail "no libfaketime.so.1"
 # Starts the strip in British English (a 24-hour clock), its clock set going from a UTC moment.
@@ -32,7 +33,7 @@ start_at() {  # moment [environment...]
   local offset=$(($(date -u -d "$1 UTC" +%s) - $(date +%s)))
   shift
   env "$@" LANG=en_GB.UTF-8 LC_ALL= LC_TIME= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
-    FAKETIME="$(printf %+d "$offset")" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_library" \
+    FAKETIME="$(printf %+d "$offset")" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 LD_PRELOAD="$faketime_library" \
     "$work/orvane" >"$work/orvane.log" 2>&1 &
   strip_pid=$!
   track_pid "$strip_pid"
@@ -46,17 +47,17 @@ stop_strip() {
   wait "$strip_pid" 2>/dev/null || true
 }
 
-# TZ unset: the zone of /etc/localtime, followed as it changes. The clock starts at 10:20 UTC on a
-# Wednesday, far from the hour's chime minute.
-start_at "2026-06-17 10:20:00" -u TZ
-shows lbl_time 'Date  2026/06/17 Wednesday 10:2\d:\d\d' "the clock does not show UTC"
+# TZ unset: the zone of /etc/localtime, followed as it changes. The clock starts at 10:20 UTC, far
+# from the hour's chime minute.
+start_at "2299-06-17 10:20:00" -u TZ
+shows lbl_time 'Date  2299/06/17 Saturday 10:2\d:\d\d' "the clock does not show UTC"
 mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime
-shows lbl_time 'Date  2026/06/17 Wednesday 19:2\d:\d\d' "the clock did not follow a new zone file to Tokyo"
+shows lbl_time 'Date  2299/06/17 Saturday 19:2\d:\d\d' "the clock did not follow a new zone file to Tokyo"
 cp /usr/share/zoneinfo/Asia/Tokyo "$work/zone"
 mount --bind "$work/zone" /etc/localtime
 cat /usr/share/zoneinfo/Asia/Kolkata >"$work/zone"
-shows lbl_time 'Date  2026/06/17 Wednesday 15:5\d:\d\d' "the clock did not follow new contents to Kolkata"
-shows lbl_aki 'LastTime 08:0\d:\d\d GMT 2026/06/17 10:2\d:\d\d' "info mode 5 is not Kolkata's time left and UTC"
+shows lbl_time 'Date  2299/06/17 Saturday 15:5\d:\d\d' "the clock did not follow new contents to Kolkata"
+shows lbl_aki 'LastTime 08:0\d:\d\d GMT 2299/06/17 10:2\d:\d\d' "info mode 5 is not Kolkata's time left and UTC"
 stop_strip
 
 # At the end of 2299 in Tokyo, the first day of 2300 has begun.
