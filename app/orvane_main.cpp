@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     // A file-size limit then fails the write with EFBIG, and the strip ends normally without its save.
     std::signal(SIGXFSZ, SIG_IGN);
     orvane::ChooseXcbUnderWayland();
+    // The threads Qt starts block the signals that end the strip for good: only this thread ever takes one.
     std::optional<orvane::EndingSignalsBlocked> inQtsThreads(std::in_place);
     const std::unique_ptr<QApplication> app = orvane::StartApplication(argc, argv);
     // Also the title of a message box that has none of its own.
