@@ -21,7 +21,7 @@ constexpr LongitudeDay kLongitudeDays[] = {
     {80, "入梅"}, {100, "半夏生"}, {297, "土用の入り"}, {27, "土用の入り"}, {117, "土用の入り"}, {207, "土用の入り"},
 };
 
-// Days counted from a term's day, that day being the first.
+// Days a number of days from a term's day: 八十八夜 is the 88th day counting 立春's as the first.
 struct CountedDay {
     int longitude;
     int daysAfter;
