@@ -2,6 +2,7 @@
 
 #include "runtime/conversions.h"
 #include "runtime/date_format.h"
+#include "runtime/date_value.h"
 #include "runtime/number_format.h"
 #include "runtime/number_text.h"
 #include "texts/calendar_texts.h"

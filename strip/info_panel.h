@@ -6,7 +6,6 @@
 
 #include "probes/memory_probe.h"
 #include "runtime/clock.h"
-#include "runtime/date_value.h"
 #include "runtime/display_locale.h"
 #include "strip/strip_frame.h"
 #include "strip/strip_state.h"
