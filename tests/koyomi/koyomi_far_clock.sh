@@ -4,12 +4,15 @@
 # Usage: koyomi_far_clock.sh PATH/TO/orvane-koyomi
 set -euo pipefail
 koyomi=$1
-command -v faketime >/dev/null || { echo "FAIL: no faketime (scripts/install-deps.sh installs it)" >&2; exit 1; }
+# libfaketime itself, moving the clock alone: the faketime wrapper adds a process and shared memory.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[ -n "$faketime_library" ] || { echo "FAIL: no libfaketime (scripts/install-deps.sh installs faketime)" >&2; exit 1; }
 
 passed=0
 check() {  # zone clock(UTC) local-day
-  local today day
-  today=$(TZ=$1 faketime "$2 UTC" "$koyomi")
+  local today day offset
+  offset=$(($(date -u -d "$2 UTC" +%s) - $(date +%s)))
+  today=$(TZ=$1 FAKETIME="$(printf %+d "$offset")" NO_FAKE_STAT=1 LD_PRELOAD="$faketime_library" "$koyomi")
   day=$("$koyomi" "$3")
   [ "$today" = "$day" ] || { printf 'FAIL: TZ=%s at %s UTC shows\n%s\nnot the lines of %s\n' "$1" "$2" "$today" "$3" >&2; exit 1; }
   passed=$((passed + 1))
