@@ -29,9 +29,10 @@ LocalZone::FileState StateOf(const std::string& file) {
                                 Nanoseconds(status.st_ctim)};
 }
 
-// tzset alone keeps the zone it has while TZ is unchanged and the file keeps its inode and its
-// modification second, so new contents written within the same second, or into a file TZ names,
-// would go unseen. Passing through another zone makes it read the file from scratch.
+// tzset alone reads the zone anew only when TZ changes or, with TZ unset, when the file's inode or
+// modification second does: new contents written within the same second, or into a file TZ names,
+// would go unseen. Passing through another zone makes it read the file from scratch. The clock is
+// read on the user-interface thread alone, so no other thread of ours sees TZ meanwhile.
 void Reread(const std::optional<std::string>& tz) {
     setenv("TZ", "UTC0", 1);
     tzset();
