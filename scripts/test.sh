@@ -36,6 +36,10 @@ fuzz_toolchain_works() {
   return $works
 }
 if fuzz_toolchain_works; then
+  # A build-fuzz made from fuzz/ alone, as it once was, cannot be configured from the top.
+  if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD/fuzz" build-fuzz/CMakeCache.txt 2>/dev/null; then
+    rm -rf build-fuzz
+  fi
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVANE_FUZZ=ON -DBUILD_TESTING=OFF
   fuzzers=()
