@@ -38,10 +38,6 @@ DialogMessage Above255Message() {
 constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QRect TwipsRect(double left, double top, double width, double height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 // A box whose grayed state (value 2) only code sets: a click toggles between ticked and not ticked,
 // and a grayed box becomes ticked.
 class OptionCheckBox : public QCheckBox {
@@ -104,26 +100,26 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
       showMessage_(std::move(showMessage)) {
     setObjectName(QStringLiteral("frm_Custom"));
     setWindowTitle(QStringLiteral("カスタム設定"));
-    setFixedSize(TwipsToPixels(3090), TwipsToPixels(1800));
+    setFixedSize(206, 120);
     KeepFromMinimising(this);
     // 2000 twips right of the strip's left edge, at 0.8 of its top.
     move(TwipsToPixels(PixelsToTwips(stripPlace.x()) + 2000.0), TwipsToPixels(PixelsToTwips(stripPlace.y()) * 0.8));
 
-    auto* shape1 = Place(new QFrame(this), "Shape1", TwipsRect(90, 30, 2925, 525));
+    auto* shape1 = Place(new QFrame(this), "Shape1", QRect(6, 2, 195, 35));
     shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette shapePalette = shape1->palette();
     shapePalette.setColor(QPalette::WindowText, QColor(128, 128, 255));
     shape1->setPalette(shapePalette);
 
-    auto* label1 = Place(new QLabel(QStringLiteral("透明化設定：0～255"), this), "Label1", TwipsRect(120, 60, 2895, 225));
+    auto* label1 = Place(new QLabel(QStringLiteral("透明化設定：0～255"), this), "Label1", QRect(8, 4, 193, 15));
     auto* label2 = Place(new QLabel(QStringLiteral("0：透明化取消　1（薄）～255（濃）"), this), "Label2",
-                         TwipsRect(120, 300, 2895, 225));
-    alphaText_ = Place(new QLineEdit(this), "txtToumei", TwipsRect(150, 660, 915, 285));
-    setButton_ = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", TwipsRect(2070, 660, 915, 285));
-    shadowsBox_ = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", TwipsRect(150, 1080, 1335, 300));
-    miniSizeBox_ = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", TwipsRect(1590, 1080, 1425, 285));
+                         QRect(8, 20, 193, 15));
+    alphaText_ = Place(new QLineEdit(this), "txtToumei", QRect(10, 44, 61, 19));
+    setButton_ = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", QRect(138, 44, 61, 19));
+    shadowsBox_ = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", QRect(10, 72, 89, 20));
+    miniSizeBox_ = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", QRect(106, 72, 95, 19));
     topMostBox_ = Place(new OptionCheckBox(QStringLiteral("常に手前に表示する"), this), "chk_DispTop",
-                        TwipsRect(150, 1440, 2865, 300));
+                        QRect(10, 96, 191, 20));
 
     for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, alphaText_}) widget->setFont(GothicFont(9.75));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

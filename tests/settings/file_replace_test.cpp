@@ -270,6 +270,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Only a plain file of ours named exactly as a temporary file of this replace goes; the user's own
 // copies of the file, however named, stay.
+// Temporary names already taken (EEXIST, as another file holding the drawn name gives) are passed
+// over for fresh draws; a replace that finds none free leaves the old line and nothing beside it.
+TEST(ReplaceFile, DrawsAnotherNameWhileTheDrawnOneIsTaken) {
+    class TakenNames : public FileCalls {
+    public:
+        explicit TakenNames(int taken) : taken_(taken) {}
+        int Open(const char* path, int flags, mode_t mode) override {
+            ++opens;
+            if (opens <= taken_) {
+                errno = EEXIST;
+                return -1;
+            }
+            return FileCalls::Open(path, flags, mode);
+        }
+        int opens = 0;
+
+    private:
+        int taken_;
+    };
+    for (const int taken : {1, 15, 16}) {
+        SCOPED_TRACE(taken);
+        TempFolder folder;
+        const std::string file = QFile::encodeName(folder.Path("c_style.ini")).toStdString();
+        WriteFile(folder.Path("c_style.ini"), kOldLine);
+        TakenNames calls(taken);
+        const bool saved = ReplaceFile(file, kNewLine, calls);
+        EXPECT_EQ(saved, taken < 16);
+        EXPECT_EQ(ReadFile(folder.Path("c_style.ini")), saved ? kNewLine : kOldLine);
+        EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"});
+    }
+}
+
+// A pipe where the file should be is no settings file: it is neither replaced nor opened, so nothing
+// waits for a reader.
+TEST(ReplaceFile, LeavesAPipeInThePlaceOfTheFile) {
+    TempFolder folder;
+    const std::string file = QFile::encodeName(folder.Path("c_style.ini")).toStdString();
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_FALSE(ReplaceFile(file, kNewLine));
+    struct stat info {};
+    ASSERT_EQ(::lstat(file.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"c_style.ini"});
+}
+
 TEST(RemoveReplaceLeftovers, RemovesOnlyOurTemporaryFilesOfThisFile) {
     TempFolder folder;
     WriteFile(folder.Path("c_style.ini"), kOldLine);

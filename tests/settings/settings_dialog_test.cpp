@@ -58,11 +58,11 @@ protected:
     }
 };
 
-TEST_F(SettingsDialogTest, ControlsStandAtTheirTwipPlacesWithTheirCaptions) {
+TEST_F(SettingsDialogTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
     Open();
     struct Control {
         const char* name;
-        QRect pixels;  // twips / 15
+        QRect pixels;
         QString caption;
     };
     const Control controls[] = {
