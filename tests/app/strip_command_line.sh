@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # orvane's command lines, run for real with no display: --help and --version print and exit 0 (1 when
 # the output is refused), any other argument is one line on stderr, escaped, and exit 2. None needs a display, so none opened a window.
-# Usage: strip_command_line.sh PATH/TO/orvane
+# Usage: strip_command_line.sh PATH/TO/orvane VERSION
 set -uo pipefail
 program=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -25,10 +26,10 @@ while IFS='#' read -r arguments status out err; do
     echo "FAIL: orvane $arguments: $problem" >&2
     failed=$((failed + 1))
   fi
-done <<'CASES'
+done <<CASES
 --help#0#Usage: orvane [--help | --version]#
---version#0#orvane 2.1.0#
--platform offscreen --version#0#orvane 2.1.0#
+--version#0#orvane $version#
+-platform offscreen --version#0#orvane $version#
 --foo#2##orvane: unknown argument --foo (see orvane --help)
 c_style.ini#2##orvane: unknown argument c_style.ini (see orvane --help)
 --help extra#2##orvane: unknown argument extra (see orvane --help)
