@@ -39,6 +39,8 @@ QPoint QtWindowSystem::PlaceOf(QWindow* window) {
     return X11PlaceOf(window).value_or(window->position());
 }
 
+bool QtWindowSystem::ShowsToolWindowsWhereAsked() { return X11WindowManagerName() != "Weston WM"; }
+
 void QtWindowSystem::SetOnAllWorkspaces(QWindow* window) { AskForAccessoryHints(window); }
 
 }  // namespace orvane

@@ -17,6 +17,7 @@ public:
     void BeginMove(QWindow* window, MovePress press) override;
     // The X server's answer where there is one, else Qt's idea.
     QPoint PlaceOf(QWindow* window) override;
+    bool ShowsToolWindowsWhereAsked() override;
     void SetOnAllWorkspaces(QWindow* window) override;
 };
 

@@ -32,6 +32,10 @@ public:
     // Where the window's top-left corner stands on the screen. Qt's own idea of it can lag behind a
     // window manager that has just framed the window.
     virtual QPoint PlaceOf(QWindow* window) = 0;
+    // Whether a tool window shows at the place it asks for. Weston's X window manager shows one
+    // near the screen's top-left corner whatever its place, and tells the X server its place in
+    // the frame rather than on the screen; it shows an ordinary window where it asks.
+    virtual bool ShowsToolWindowsWhereAsked() = 0;
     // Shown on every workspace of the desktop, where the window manager has workspaces.
     virtual void SetOnAllWorkspaces(QWindow* window) = 0;
 };

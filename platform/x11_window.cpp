@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -24,12 +25,17 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-// The xcb connection when the window has an X11 window of its own. Qt's offscreen platform may
-// answer for X11 too, without an xcb connection.
-xcb_connection_t* ConnectionFor(const QWindow* window) {
-    if (window == nullptr || window->handle() == nullptr || QGuiApplication::platformName() != "xcb") return nullptr;
+// The program's xcb connection, on X11. Qt's offscreen platform may answer for X11 too, without an
+// xcb connection.
+xcb_connection_t* Connection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The xcb connection when the window has an X11 window of its own.
+xcb_connection_t* ConnectionFor(const QWindow* window) {
+    return window != nullptr && window->handle() != nullptr ? Connection() : nullptr;
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection) {
@@ -99,6 +105,31 @@ void AskForAccessoryHints(QWindow* window) {
     SendToWindowManager(connection, id, desktop, {kAllDesktops, kFromApplication});
     SendToWindowManager(connection, id, state, {kAddState, skips[0], skips[1], kFromApplication});
     xcb_flush(connection);
+}
+
+std::string X11WindowManagerName() {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, RootOf(connection), Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                         XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    if (reply == nullptr) return {};
+    xcb_window_t manager = XCB_WINDOW_NONE;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) == sizeof manager) {
+        manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    }
+    std::free(reply);
+    if (manager == XCB_WINDOW_NONE) return {};
+    reply = xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, manager, Atom(connection, "_NET_WM_NAME"),
+                                                    Atom(connection, "UTF8_STRING"), 0, 64),
+                                   nullptr);
+    if (reply == nullptr) return {};
+    std::string name(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return name;
 }
 
 std::optional<QPoint> X11PlaceOf(QWindow* window) {

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <optional>
+#include <string>
 
 class QWindow;
 
@@ -15,6 +16,10 @@ namespace orvane {
 // the client messages to the root window for one the window manager already manages. Does nothing
 // off X11 or without a native window.
 void AskForAccessoryHints(QWindow* window);
+
+// The name an EWMH window manager gives itself (_NET_WM_NAME of the window that
+// _NET_SUPPORTING_WM_CHECK names); empty off X11 or without one.
+std::string X11WindowManagerName();
 
 // Where the X server has the window's top-left corner on the screen; nothing off X11 or without a
 // native window.

@@ -21,7 +21,13 @@ bool TakesAlpha(std::int16_t alpha) { return alpha >= 1 && alpha <= 255; }
 
 }  // namespace
 
-Strip::Strip(const StripServices& services) : services_(services), clockTimer_(1000, this), infoTimer_(500, this) {
+// A tool window keeps out of taskbars of its own accord; an ordinary one is asked to with the
+// accessory's hints when it is shown.
+Strip::Strip(const StripServices& services)
+    : services_(services),
+      window_(services.windowSystem.ShowsToolWindowsWhereAsked() ? Qt::Tool : Qt::Window),
+      clockTimer_(1000, this),
+      infoTimer_(500, this) {
     WindowSystem& windows = services_.windowSystem;
     connect(&window_, &StripWindow::ThemeWanted, this, &Strip::CycleTheme);
     connect(&window_, &StripWindow::DragWanted, this,
@@ -54,10 +60,8 @@ void Strip::Load() {
         qWarning("orvane: a setting in %s does not convert; it and those after it are not taken", qUtf8Printable(file));
     }
     window_.move(state_.place.left, state_.place.top);
-    if (TakesAlpha(state_.options.alpha)) services_.windowSystem.SetOpacity(window_.Handle(), state_.options.alpha);
     // The gradient follows only a file read whole.
     if (result == LoadResult::kApplied) {
-        ApplyTopMost();
         try {
             ApplyGradient();
         } catch (const ConversionError&) {
@@ -69,6 +73,10 @@ void Strip::Load() {
     // A place saved on a screen that is gone or smaller would leave the strip, and its close button,
     // out of reach on every start.
     KeepReachable();
+    // Only now that its place and size are settled; the window calls below need it.
+    window_.MakeNativeWindow();
+    if (TakesAlpha(state_.options.alpha)) services_.windowSystem.SetOpacity(window_.Handle(), state_.options.alpha);
+    if (result == LoadResult::kApplied) ApplyTopMost();
     clockTimer_.Start();
     infoTimer_.Start();
 }

@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-StripWindow::StripWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+StripWindow::StripWindow(Qt::WindowType type) : QWidget(nullptr, type | Qt::FramelessWindowHint) {
     setObjectName("frm_time");
     setWindowTitle(kStripTitle);
     setAccessibleName(QApplication::applicationDisplayName());
@@ -38,8 +38,9 @@ StripWindow::StripWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
     connect(info_, &StripLabel::DoubleClicked, this, &StripWindow::NextInfoModeWanted);
     connect(settingsButton_, &QPushButton::clicked, this, &StripWindow::SettingsWanted);
     connect(closeButton_, &QPushButton::clicked, this, &StripWindow::CloseWanted);
+}
 
-    // The window handle exists from here on, as the window calls of start-up need it.
+void StripWindow::MakeNativeWindow() {
     create();
     windowHandle()->installEventFilter(this);
 }

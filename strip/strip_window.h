@@ -17,13 +17,20 @@ class StripWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    StripWindow();
+    // A tool window, or an ordinary one (Qt::Window) where a tool window would not show at its place.
+    explicit StripWindow(Qt::WindowType type);
+
+    // Makes the native window, once start-up has settled the strip's place and size: a window
+    // manager may take no notice of where a window it does not manage yet is moved or resized to,
+    // and place it itself (Weston's X window manager does).
+    void MakeNativeWindow();
 
     void Draw(const StripFrame& frame);
 
     // Shown, raised and active, as asked by a second start of the program.
     void BringToFront();
 
+    // Null until the native window is made.
     QWindow* Handle() const { return windowHandle(); }
     const PictureBox& Picture() const { return *picture_; }
     // The window and its two buttons, for the check that the user can reach them.

@@ -15,6 +15,7 @@ public:
     std::map<const QWindow*, int> opacity;  // alpha 0..255; a window not in the map is opaque
     std::map<const QWindow*, bool> onTop;
     std::vector<std::string> log;
+    bool showsToolWindowsWhereAsked = true;
 
     bool SetOpacity(QWindow* window, std::uint8_t alpha) override {
         log.push_back("SetOpacity " + std::to_string(alpha));
@@ -37,6 +38,7 @@ public:
     }
 
     QPoint PlaceOf(QWindow* window) override { return window != nullptr ? window->position() : QPoint(); }
+    bool ShowsToolWindowsWhereAsked() override { return showsToolWindowsWhereAsked; }
     void SetOnAllWorkspaces(QWindow*) override { log.push_back("SetOnAllWorkspaces"); }
 
     bool IsTranslucent(const QWindow* window) const { return opacity.contains(window); }

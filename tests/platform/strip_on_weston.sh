@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real strip in a Wayland session: Weston with XWayland, on an X server of its own that gives it
 # a screen, a pointer and a keyboard and nothing else. The strip chooses X11 itself, shows through
-# XWayland (read off Weston's own screenshot), takes a double-click from Weston's pointer and closes
-# from its x button with its settings saved. Skips (status 77) where Weston cannot run here.
-# Weston places X11 windows itself, so the strip's place is reported here, not checked.
+# XWayland at its saved place (read off Weston's own screenshot, and off the X server), takes a
+# double-click from Weston's pointer and closes from its x button with its settings, and that place,
+# saved. Skips (status 77) where Weston cannot run here.
 # Usage: strip_on_weston.sh PATH/TO/orvane
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -62,8 +62,11 @@ strip_on_screen() {
 }
 wait_for 40 strip_on_screen || fail "Weston's screen shows no strip"
 read -r x y <"$work/strip-place"
-# Weston places X11 windows itself: it shows the strip at 64, 64 rather than at its saved place.
-echo "Weston shows the strip at $x, $y; its saved place is 400, 500"
+# Weston's X window manager shows a tool window near the screen's corner, whatever its place.
+[ "$x $y" = "400 500" ] || fail "Weston shows the strip at $x, $y, not at its saved place 400, 500"
+window=$(DISPLAY=$xwayland find_window Orvane)
+[ "$(DISPLAY=$xwayland place "$window")" = "400 500" ] ||
+  fail "the X server has the strip at $(DISPLAY=$xwayland place "$window"), not where Weston shows it, 400, 500"
 
 # A double-click on the information panel steps it from mode 3 to 4; the x button (at 526, 2 of
 # the strip) closes it and saves. Each press waits until XWayland has the pointer over the strip,
@@ -77,7 +80,6 @@ press_on_strip() {  # x y clicks, in the strip's own pixels
   wait_for 10 pointer_there || fail "XWayland never had the pointer over the strip at $1, $2"
   DISPLAY=$host_display xdotool click --repeat "$3" --delay 80 1
 }
-window=$(DISPLAY=$xwayland find_window Orvane)
 press_on_strip 300 6 2
 sleep 0.5
 press_on_strip 528 7 1
@@ -87,4 +89,5 @@ wait "$strip_pid" || fail "the strip ended with status $?"
 IFS=, read -r -a saved <<<"$(tr -d '\r' <"$work/c_style.ini")"
 [ ${#saved[@]} -eq 11 ] || fail "the saved settings are not eleven fields: $(cat "$work/c_style.ini")"
 [ "${saved[3]}" = 4 ] || fail "saved info mode ${saved[3]}, not 4: the double-click did not reach the strip"
+[ "${saved[4]},${saved[5]}" = 7500,6000 ] || fail "saved top and left ${saved[4]},${saved[5]}, not 7500,6000"
 echo "strip on weston: 1 passed, 0 failed"

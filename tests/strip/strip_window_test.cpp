@@ -27,9 +27,18 @@ TEST_F(StripWindowTest, TheWindowAsDesigned) {
     EXPECT_EQ(view()->windowType(), Qt::Tool);  // no taskbar button
     EXPECT_TRUE(view()->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(view()->windowTitle(), "Orvane");
-    EXPECT_NE(view()->Handle(), nullptr);
+    EXPECT_EQ(view()->Handle(), nullptr);  // made by start-up, at the saved place
     EXPECT_EQ(Child("Picture1")->geometry(), QRect(0, 0, 537, 21));
     EXPECT_EQ(view()->Picture().Background(), Rgb(0, 0, 128));
+}
+
+// Weston's X window manager shows a tool window near the screen's corner whatever its place.
+TEST_F(StripWindowTest, AnOrdinaryWindowWhereAToolWindowWouldNotShowAtItsPlace) {
+    testing::FakeWindowSystem weston;
+    weston.showsToolWindowsWhereAsked = false;
+    const std::unique_ptr<Strip> ordinary = MakeStrip(DisplayLocale{"ja_JP"}, &weston);
+    EXPECT_EQ(ordinary->Window().windowType(), Qt::Window);
+    EXPECT_TRUE(ordinary->Window().windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 struct LabelCase {
