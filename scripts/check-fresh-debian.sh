@@ -89,6 +89,8 @@ git_ clone -q --no-checkout "$repository" "$root/orvane"
 git_ -C "$root/orvane" checkout -q --detach "$commit"
 echo "Clean clone of $(git_ -C "$root/orvane" log -1 --format='%h %s')"
 
+# Its root a mount of its own, as on a real machine: tests that make a mount namespace need one.
+mount_in --bind "$root" "$root"
 mount_in -t proc proc "$root/proc"
 mount_in -t sysfs sysfs "$root/sys"
 mount_in --bind /dev "$root/dev"
