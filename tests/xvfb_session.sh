@@ -64,6 +64,10 @@ fail() {
   exit 1
 }
 
+# How long a wait may last before the test counts it as hung. Only a guard: every wait ends as soon
+# as what it waits for holds, and a machine running many tests at once may take a while.
+hang_guard=120
+
 # Runs the command until it succeeds, for at most `seconds`.
 wait_for() {
   local seconds=$1
@@ -80,7 +84,7 @@ wait_for() {
 # side never share one. Without -noreset it starts over whenever its last client leaves, and a
 # program connecting meanwhile is turned away.
 start_xvfb() {  # [WIDTHxHEIGHT]
-  local pid deadline=$((SECONDS + 10))
+  local pid deadline=$((SECONDS + hang_guard))
   # Emptied here: the background job below opens it only once it runs, and a second server of the
   # test would meanwhile be read the first one's number.
   : >"$work/display"
@@ -90,7 +94,7 @@ start_xvfb() {  # [WIDTHxHEIGHT]
   track_pid "$pid"
   until grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; do
     kill -0 "$pid" 2>/dev/null || fail "Xvfb did not start"
-    [ $SECONDS -lt $deadline ] || fail "Xvfb gave no display number within 10 s"
+    [ $SECONDS -lt $deadline ] || fail "Xvfb gave no display number within $hang_guard s"
     sleep 0.1
   done
   DISPLAY=":$(cat "$work/display")"
@@ -117,7 +121,7 @@ start_accessibility() {
     >"$work/dbus.log" 2>&1 &
   track_group $!
   exec 4>&-
-  wait_for 10 test -s "$work/session-bus" || fail "the session bus did not start"
+  wait_for "$hang_guard" test -s "$work/session-bus" || fail "the session bus did not start"
   DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/session-bus")
   export DBUS_SESSION_BUS_ADDRESS
 
@@ -129,7 +133,7 @@ start_accessibility() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
   }
-  wait_for 20 a11y_bus_owned || fail "the accessibility bus did not start"
+  wait_for "$hang_guard" a11y_bus_owned || fail "the accessibility bus did not start"
 }
 
 # Starts openbox on the session's X server and waits until it manages windows.
@@ -138,7 +142,7 @@ start_openbox() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   track_pid $!
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-  wait_for 10 wm_running || fail "openbox did not start"
+  wait_for "$hang_guard" wm_running || fail "openbox did not start"
 }
 
 # Starts $work/orvane on the session's X server in the Japanese locale, its output in $work/LOG,

@@ -52,12 +52,12 @@ start_strip_as_user() { # log env...
   (orvane_as_user "$log" "$@") &
   strip_pid=$!
   track_pid "$strip_pid"
-  for _ in $(seq 200); do
-    kill -0 "$strip_pid" 2>/dev/null || fail "the strip ended before showing its window: $(cat "$work/$log.log")"
-    window=$(xdotool search --onlyvisible --pid "$strip_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && return
-    sleep 0.1
-  done
-  fail "the strip showed no window within 20 s"
+  shown_or_ended() {
+    ! kill -0 "$strip_pid" 2>/dev/null ||
+      { window=$(xdotool search --onlyvisible --pid "$strip_pid" | head -n 1) && [ -n "$window" ]; }
+  }
+  wait_for "$hang_guard" shown_or_ended || fail "the strip showed no window within $hang_guard s"
+  kill -0 "$strip_pid" 2>/dev/null || fail "the strip ended before showing its window: $(cat "$work/$log.log")"
 }
 
 stop_strip() {

@@ -16,9 +16,9 @@ cp "$program" "$work/strip-under-another-name"
 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL= "$work/strip-under-another-name" >"$work/strip.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
-wait_for 20 find_window Orvane || fail "no strip window titled Orvane"
+wait_for "$hang_guard" find_window Orvane || fail "no strip window titled Orvane"
 window=$(find_window Orvane)
-wait_for 10 managed "$window" || fail "the window manager does not manage the strip"
+wait_for "$hang_guard" managed "$window" || fail "the window manager does not manage the strip"
 
 check_window_lists() {  # when
   local states

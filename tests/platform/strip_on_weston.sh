@@ -34,9 +34,9 @@ weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --debug
 weston_pid=$!
 track_pid "$weston_pid"
 xwayland_display() { grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o '[0-9]*$'; }
-if ! wait_for 20 xwayland_display; then
+if ! wait_for "$hang_guard" xwayland_display; then
   kill -0 "$weston_pid" 2>/dev/null || skip "weston does not run here: $(tail -n 1 "$work/weston.log" 2>/dev/null)"
-  fail "weston started no XWayland within 20 s"
+  fail "weston started no XWayland within $hang_guard s"
 fi
 xwayland=":$(xwayland_display)"
 export WAYLAND_DISPLAY=wayland-orvane XDG_SESSION_TYPE=wayland
@@ -48,19 +48,19 @@ printf '0,0,128,3,7500,6000,0,0,1,0,0\r\n' >"$work/c_style.ini"
 (cd "$work" && DISPLAY=$xwayland exec env -u QT_QPA_PLATFORM LANG=C.UTF-8 LC_ALL= ./orvane >"$work/orvane.log" 2>&1) &
 strip_pid=$!
 track_pid "$strip_pid"
-DISPLAY=$xwayland wait_for 30 find_window Orvane || fail "no strip window on XWayland"
+DISPLAY=$xwayland wait_for "$hang_guard" find_window Orvane || fail "no strip window on XWayland"
 
 # Weston's screenshot shows the strip: its top row is the first row with a run of the strip's dark
 # blue background about as wide as the strip, its left edge where that run begins.
 strip_on_screen() {
   rm -rf "$work/shots" && mkdir "$work/shots"
-  (cd "$work/shots" && timeout 20 weston-screenshooter) || return 1
+  (cd "$work/shots" && timeout "$hang_guard" weston-screenshooter) || return 1
   convert "$work"/shots/*.png -depth 8 txt:- | awk -F'[ ,:]+' '
     /#000080/ { count[$2]++; if (!($2 in left) || $1 < left[$2]) left[$2] = $1 }
     END { for (y in count) if (count[y] > 400 && (top == "" || y + 0 < top + 0)) top = y
           if (top == "") exit 1; print left[top], top }' >"$work/strip-place"
 }
-wait_for 40 strip_on_screen || fail "Weston's screen shows no strip"
+wait_for "$hang_guard" strip_on_screen || fail "Weston's screen shows no strip"
 read -r x y <"$work/strip-place"
 # Weston's X window manager shows a tool window near the screen's corner, whatever its place.
 [ "$x $y" = "400 500" ] || fail "Weston shows the strip at $x, $y, not at its saved place 400, 500"
@@ -77,14 +77,14 @@ press_on_strip() {  # x y clicks, in the strip's own pixels
   pointer_there() {
     [ "$(DISPLAY=$xwayland xdotool getmouselocation | sed -n 's/.*window:\([0-9]*\).*/\1/p')" = "$window" ]
   }
-  wait_for 10 pointer_there || fail "XWayland never had the pointer over the strip at $1, $2"
+  wait_for "$hang_guard" pointer_there || fail "XWayland never had the pointer over the strip at $1, $2"
   DISPLAY=$host_display xdotool click --repeat "$3" --delay 80 1
 }
 press_on_strip 300 6 2
 sleep 0.5
 press_on_strip 528 7 1
 strip_ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
-wait_for 10 strip_ended || fail "the close button did not end the strip"
+wait_for "$hang_guard" strip_ended || fail "the close button did not end the strip"
 wait "$strip_pid" || fail "the strip ended with status $?"
 IFS=, read -r -a saved <<<"$(tr -d '\r' <"$work/c_style.ini")"
 [ ${#saved[@]} -eq 11 ] || fail "the saved settings are not eleven fields: $(cat "$work/c_style.ini")"

@@ -31,20 +31,17 @@ run_and_close() { # folder env...
     "$folder/orvane" >"$work/strip.log" 2>&1 &
   strip_pid=$!
   track_pid "$strip_pid"
-  for _ in $(seq 200); do
-    kill -0 "$strip_pid" 2>/dev/null || fail "the strip in $folder ended before showing its window"
-    window=$(xdotool search --onlyvisible --pid "$strip_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "${window:-}" ] || fail "the strip in $folder showed no window within 20 s"
+  shown_or_ended() {
+    ! kill -0 "$strip_pid" 2>/dev/null ||
+      { window=$(xdotool search --onlyvisible --pid "$strip_pid" | head -n 1) && [ -n "$window" ]; }
+  }
+  wait_for "$hang_guard" shown_or_ended || fail "the strip in $folder showed no window within $hang_guard s"
+  kill -0 "$strip_pid" 2>/dev/null || fail "the strip in $folder ended before showing its window"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # cmd_Action, the close button, at 526, 2 of the strip, 6 x 11 pixels.
   xdotool mousemove $((X + 528)) $((Y + 7)) click 1
-  for _ in $(seq 100); do
-    kill -0 "$strip_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$strip_pid" 2>/dev/null && fail "the strip in $folder did not end on its close button"
+  ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
+  wait_for "$hang_guard" ended || fail "the strip in $folder did not end on its close button"
   wait "$strip_pid" || fail "the strip in $folder ended with status $?"
 }
 

@@ -23,9 +23,9 @@ start_desktop() {
 # Starts the strip and waits until the window manager manages it, as $window.
 start_managed_strip() {  # log
   start_strip "$1"
-  wait_for 20 find_window Orvane || fail "$1: no strip window"
+  wait_for "$hang_guard" find_window Orvane || fail "$1: no strip window"
   window=$(find_window Orvane)
-  wait_for 10 managed "$window" || fail "$1: the window manager does not manage the strip"
+  wait_for "$hang_guard" managed "$window" || fail "$1: the window manager does not manage the strip"
 }
 
 # The colour of the strip's background between the clock and the info panel, as "R,G,B".
@@ -37,7 +37,7 @@ colour() {
 ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
 # Waits for the strip's end; its exit status in $rc.
 await_end() {  # name
-  wait_for 10 ended || fail "$1: the strip did not end"
+  wait_for "$hang_guard" ended || fail "$1: the strip did not end"
   rc=0
   wait "$strip_pid" || rc=$?
 }
@@ -51,11 +51,11 @@ change_strip() {
   xdotool mousemove "$((x + 300))" "$((y + 6))" click --repeat 2 --delay 60 1
   xdotool windowmove "$window" 150 222
   at_place() { [ "$(place "$window")" = "150 222" ]; }
-  wait_for 5 at_place || fail "the strip did not move: $(place "$window")"
+  wait_for "$hang_guard" at_place || fail "the strip did not move: $(place "$window")"
   before=$(colour)
   xdotool mousemove "$((150 + 230))" "$((222 + 2))" click --repeat 2 --delay 60 1
   recoloured() { [ "$(colour)" != "$before" ]; }
-  wait_for 5 recoloured || fail "a double-click on the background left the colour at $before"
+  wait_for "$hang_guard" recoloured || fail "a double-click on the background left the colour at $before"
   expected="$(colour),1,$((222 * 15)),$((150 * 15))"
 }
 
@@ -84,18 +84,24 @@ start_desktop
 # A first run closed untouched saves the navy it showed, and the next start shows navy again.
 start_managed_strip first.log
 navy() { [ "$(colour)" = "0,0,128" ]; }
-wait_for 10 navy || fail "the first run is not navy: $(colour)"
+wait_for "$hang_guard" navy || fail "the first run is not navy: $(colour)"
 wmctrl -i -c "$window"
 await_end first
 [ "$rc" = 0 ] || fail "the first run ended with $rc"
 [ "$(cut -d, -f1-3 "$work/c_style.ini")" = "0,0,128" ] || fail "the first run saved $(cat "$work/c_style.ini")"
 start_managed_strip restart.log
-wait_for 10 navy || fail "the restart after a first run shows $(colour), not navy"
+wait_for "$hang_guard" navy || fail "the restart after a first run shows $(colour), not navy"
 wmctrl -i -c "$window"
 await_end restart
 
+# Alt+F4 goes to the window that has the focus; the strip must have it, in the X server and for the
+# window manager, before the keys are pressed.
 alt_f4() {
-  xdotool windowactivate --sync "$window"
+  focused() {
+    [ "$(xdotool getwindowfocus)" = "$window" ] && xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$window")\$"
+  }
+  xdotool windowactivate "$window"
+  wait_for "$hang_guard" focused || fail "alt-f4: the strip never had the focus"
   xdotool key --clearmodifiers alt+F4
 }
 wm_close() { wmctrl -i -c "$window"; }
@@ -118,7 +124,7 @@ ends_saving several-signals 0 several_signals
 term_with_dialog() {
   read -r x y < <(place "$window")
   xdotool mousemove "$((x + 520))" "$((y + 6))" click 1
-  wait_for 10 find_window カスタム設定 || fail "no settings dialog"
+  wait_for "$hang_guard" find_window カスタム設定 || fail "no settings dialog"
   signal_strip TERM
 }
 ends_saving sigterm-with-dialog 0 term_with_dialog
@@ -131,21 +137,21 @@ mkfifo "$work/sm.in"
 track_pid $!
 exec 4>"$work/sm.in"
 said() { grep -qx "$1" "$work/sm.out"; }
-wait_for 10 grep -q '^SESSION_MANAGER=' "$work/sm.out" || fail "the session manager did not start"
+wait_for "$hang_guard" grep -q '^SESSION_MANAGER=' "$work/sm.out" || fail "the session manager did not start"
 SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$work/sm.out")
 export SESSION_MANAGER
 rm -f "$work/c_style.ini"
 start_managed_strip session.log
-wait_for 10 said registered || fail "the strip did not register with the session manager"
+wait_for "$hang_guard" said registered || fail "the strip did not register with the session manager"
 change_strip
 echo save >&4
-wait_for 10 said done || fail "the strip did not answer the session manager's save"
+wait_for "$hang_guard" said done || fail "the strip did not answer the session manager's save"
 expect_saved logout-save
 said "restart-style 3" || fail "the strip's restart style: $(grep restart-style "$work/sm.out" || echo none)"
 echo cancel >&4
 xdotool windowmove "$window" 400 300
 moved_again() { [ "$(place "$window")" = "400 300" ]; }
-wait_for 5 moved_again || fail "the strip did not move: $(place "$window")"
+wait_for "$hang_guard" moved_again || fail "the strip did not move: $(place "$window")"
 kill -0 "$strip_pid" || fail "the strip ended at a cancelled logout"
 echo die >&4
 await_end session-end
@@ -165,7 +171,7 @@ second=$!
 track_pid "$second"
 # Its connection to the X server made, it is past its start and waits.
 connected() { grep -qx QXcbEventQueue /proc/"$second"/task/*/comm; }
-wait_for 10 connected || fail "the second start did not connect to the X server"
+wait_for "$hang_guard" connected || fail "the second start did not connect to the X server"
 kill -TERM "$second"
 status=0
 wait "$second" || status=$?

@@ -1,6 +1,7 @@
 """Waits until a panel label of the running strip, read over AT-SPI as a screen reader reads it, shows
 a text the pattern matches whole. Usage: strip_label_text.py PID LABEL PATTERN (LABEL lbl_time or
-lbl_aki, whose shadow must read the same). Exits non-zero when no such text shows within 10 seconds."""
+lbl_aki, whose shadow must read the same). Exits non-zero when no such text shows before the guard
+against a hang runs out."""
 
 import re
 import sys
@@ -13,7 +14,7 @@ def main():
     Atspi.init()
     labels = find_labels(find_application(pid))
     text = ""
-    for _ in deadline_loop(10):
+    for _ in deadline_loop():
         text = read_panel(labels[name], labels[name + "2"])
         if pattern.fullmatch(text):
             print(f"{name}: {text}")

@@ -22,16 +22,16 @@ starts_at() {  # "x y" [settings line]
   rm -f "$work/c_style.ini"
   [ -z "${2:-}" ] || printf '%s\r\n' "$2" >"$work/c_style.ini"
   start_strip orvane.log
-  wait_for 20 find_window Orvane || fail "$what: no strip window"
+  wait_for "$hang_guard" find_window Orvane || fail "$what: no strip window"
   window=$(find_window Orvane)
-  wait_for 10 managed "$window" || fail "$what: the window manager does not manage the strip"
+  wait_for "$hang_guard" managed "$window" || fail "$what: the window manager does not manage the strip"
   read -r x y <<<"$1"
   width=$(xwininfo -id "$window" | awk '/Width:/{print $NF}')
   [ "$x" != right ] || x=$((320 - width))
   [ "$(place "$window")" = "$x $y" ] || fail "$what: the strip, $width wide, is at $(place "$window"), not $x $y"
   xdotool mousemove "$((x + 529))" "$((y + 6))" click 1
   ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
-  wait_for 10 ended || fail "$what: a click at the close button's place did not end the strip"
+  wait_for "$hang_guard" ended || fail "$what: a click at the close button's place did not end the strip"
   saved=$(cut -d, -f5,6 "$work/c_style.ini" | tr -d '\r')
   [ "$saved" = "$((y * 15)),$((x * 15))" ] || fail "$what: saved top and left $saved, not $((y * 15)),$((x * 15))"
   passed=$((passed + 1))

@@ -28,9 +28,9 @@ cp "$program" "$work/orvane"
 printf '0,0,128,0,4725,200000,0,0,1,0,0\r\n' >"$work/c_style.ini"
 start_strip orvane.log
 
-wait_for 20 find_window Orvane || fail "no strip window"
+wait_for "$hang_guard" find_window Orvane || fail "no strip window"
 window=$(find_window Orvane)
-wait_for 10 managed "$window" || fail "the window manager does not manage the strip"
+wait_for "$hang_guard" managed "$window" || fail "the window manager does not manage the strip"
 
 # Whole on the screen, as near the saved place as that allows: the right edge at the screen's.
 [ "$(place "$window")" = "743 315" ] || fail "the strip from a place off the screen is at $(place "$window"), not 743 315"
@@ -50,25 +50,25 @@ frame_place() {  # the dialog's frame, its client's place less the frame's left 
 designed="$(((x1 * 15 + 2000 + 7) / 15)) $(((y1 * 15 * 4 / 5 + 7) / 15))"
 for try in 1 2 3 4; do
   xdotool mousemove "$((x1 + 520))" "$((y1 + 6))" mousedown 1 mouseup 1
-  wait_for 10 find_window カスタム設定 || fail "no settings dialog at try $try"
+  wait_for "$hang_guard" find_window カスタム設定 || fail "no settings dialog at try $try"
   dialog=$(find_window カスタム設定)
-  wait_for 10 managed "$dialog" || fail "the window manager does not manage the dialog"
+  wait_for "$hang_guard" managed "$dialog" || fail "the window manager does not manage the dialog"
   [ "$(frame_place "$dialog")" = "$designed" ] || fail "try $try: the dialog at $(frame_place "$dialog"), not $designed"
   if [ $try -lt 4 ]; then
     xdotool mousemove --window "$dialog" 100 80 click 1 key Escape
     gone() { ! viewable "$dialog"; }
-    wait_for 10 gone || fail "Esc did not close the dialog"
+    wait_for "$hang_guard" gone || fail "Esc did not close the dialog"
   fi
 done
 
 # Openbox offers to minimise any window; the dialog comes back at once, and the strip with it.
 xdotool windowminimize "$dialog"
 sleep 0.5
-wait_for 5 viewable "$dialog" || fail "the minimised dialog stays hidden"
-wait_for 5 viewable "$window" || fail "minimising the dialog hid the strip"
+wait_for "$hang_guard" viewable "$dialog" || fail "the minimised dialog stays hidden"
+wait_for "$hang_guard" viewable "$window" || fail "minimising the dialog hid the strip"
 xdotool mousemove --window "$dialog" 100 80 click 1 key Escape
 gone() { ! viewable "$dialog"; }
-wait_for 10 gone || fail "Esc did not close the dialog"
+wait_for "$hang_guard" gone || fail "Esc did not close the dialog"
 viewable "$window" || fail "the strip is hidden after the dialog closed"
 
 # A second start with the same settings file: the running strip comes to the front, the second one
@@ -77,7 +77,7 @@ QT_QPA_PLATFORM=xcb "$work/orvane" >"$work/second.log" 2>&1 &
 second=$!
 track_pid "$second"
 ended() { ! kill -0 "$second" 2>/dev/null; }
-wait_for 10 ended || fail "the second start did not end"
+wait_for "$hang_guard" ended || fail "the second start did not end"
 wait "$second" || fail "the second start ended with status $?"
 strips=$(xdotool search --name '^Orvane$' 2>/dev/null | while read -r id; do viewable "$id" && echo "$id"; done | wc -l)
 [ "$strips" = 1 ] || fail "$strips strips on the screen"
@@ -85,10 +85,10 @@ strips=$(xdotool search --name '^Orvane$' 2>/dev/null | while read -r id; do vie
 # The screen shrinks under the strip: it moves whole onto what is left, and that place is saved.
 screen_size 640 480
 moved_in() { [ "$(place "$window")" = "103 315" ]; }
-wait_for 10 moved_in || fail "after the screen shrank the strip is at $(place "$window"), not 103 315"
+wait_for "$hang_guard" moved_in || fail "after the screen shrank the strip is at $(place "$window"), not 103 315"
 xdotool mousemove 631 321 click 1  # cmd_Action at 526, 2
 strip_ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
-wait_for 10 strip_ended || fail "the close button did not end the program"
+wait_for "$hang_guard" strip_ended || fail "the close button did not end the program"
 saved=$(cut -d, -f5,6 "$work/c_style.ini")
 [ "$saved" = "4725,1545" ] || fail "saved the place as top,left '$saved', not 4725,1545"
 echo "strip on a desktop: 1 passed, 0 failed"

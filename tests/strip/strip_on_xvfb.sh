@@ -15,7 +15,7 @@ start_xvfb
 export XDG_RUNTIME_DIR="$work"
 
 start_strip orvane.log
-wait_for 10 find_window Orvane || fail "no strip window"
+wait_for "$hang_guard" find_window Orvane || fail "no strip window"
 window=$(find_window Orvane)
 
 info=$(xwininfo -id "$window")
@@ -30,16 +30,16 @@ shot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
 shot "$work/loading.png"
 changes=0
 previous="$work/loading.png"
-for i in $(seq 50); do
-  sleep 0.2
+ticked_twice() {
   shot "$work/now.png"
   if [ "$(compare -metric AE "$previous" "$work/now.png" null: 2>&1 || true)" != "0" ]; then
     changes=$((changes + 1))
     cp "$work/now.png" "$work/tick$changes.png"
     previous="$work/tick$changes.png"
-    [ $changes -ge 2 ] && break
   fi
-done
+  [ $changes -ge 2 ]
+}
+wait_for "$hang_guard" ticked_twice || true
 [ $changes -ge 2 ] || fail "the strip did not tick"
 cp "$work/tick2.png" "$out/strip_xvfb.png"
 convert "$work/tick2.png" -scale 400% "$out/strip_xvfb_x4.png"
@@ -49,9 +49,10 @@ strip_place() { place "$window" | tr ' ' ,; }
 # A bare X server has no window manager to move the strip: it follows the mouse itself, for the
 # right button as for the left.
 drag() {  # button, from x y, to x y, expected place
-  xdotool mousemove "$2" "$3" mousedown "$1" mousemove "$4" "$5" sleep 0.2 mouseup "$1"
-  sleep 0.3
-  [ "$(strip_place)" = "$6" ] || fail "drag with button $1: strip at $(strip_place), not $6"
+  xdotool mousemove "$2" "$3" mousedown "$1" mousemove "$4" "$5"
+  at() { [ "$(strip_place)" = "$1" ]; }
+  wait_for "$hang_guard" at "$6" || { xdotool mouseup "$1"; fail "drag with button $1: strip at $(strip_place), not $6"; }
+  xdotool mouseup "$1"
 }
 drag 3 431 317 471 347 241,345
 drag 1 471 347 451 337 221,335
@@ -61,18 +62,17 @@ for button in 1 2 3; do
   xdotool mousemove "$((sx + 230))" "$((sy + 2))" mousedown "$button"
   for step in $(seq 1 12); do
     xdotool mousemove "$((sx + 230 + step))" "$((sy + 2 + step / 2))"
-    sleep 0.02
   done
-  sleep 0.2
-  [ "$(strip_place)" = "$((sx + 12)),$((sy + 6))" ] || fail "1-pixel drag with button $button: strip at $(strip_place)"
+  wait_for "$hang_guard" at "$((sx + 12)),$((sy + 6))" ||
+    { xdotool mouseup "$button"; fail "1-pixel drag with button $button: strip at $(strip_place)"; }
   xdotool mouseup "$button"
 done
 
+ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
 # The close button (cmd_Action, 6 x 11 pixels at 526, 2 of the strip) ends the program and writes the settings.
 read -r x y < <(place "$window")
 xdotool mousemove "$((x + 528))" "$((y + 7))" click 1
-for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program"
+wait_for "$hang_guard" ended || fail "the close button did not end the program"
 wait "$strip_pid" || fail "the program ended with status $?"
 [ -f "$work/c_style.ini" ] || fail "no settings file written at shut-down"
 
@@ -89,7 +89,7 @@ mkdir "$work/home"
 (ulimit -f 0 && HOME=$work/home QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
-wait_for 10 find_window Orvane || fail "no strip window under the file-size limit"
+wait_for "$hang_guard" find_window Orvane || fail "no strip window under the file-size limit"
 window=$(find_window Orvane)
 [ ! -e "$work/.c_style.ini.orvane-Ab3xY9" ] || fail "the leftover of an interrupted save is still there"
 for copy in "${users_copies[@]}"; do
@@ -97,8 +97,7 @@ for copy in "${users_copies[@]}"; do
 done
 read -r x y < <(place "$window")
 xdotool mousemove "$((x + 528))" "$((y + 7))" click 1
-for _ in $(seq 100); do kill -0 "$strip_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$strip_pid" 2>/dev/null && fail "the close button did not end the program under the file-size limit"
+wait_for "$hang_guard" ended || fail "the close button did not end the program under the file-size limit"
 wait "$strip_pid" || fail "under the file-size limit the program ended with status $?"
 cmp -s "$work/c_style.ini" "$work/saved.ini" || fail "a failed save changed the settings file: $(cat "$work/c_style.ini")"
 [ -z "$(find "$work" -maxdepth 1 -name '.c_style.ini.*')" ] || fail "a failed save left files: $(ls -A "$work")"

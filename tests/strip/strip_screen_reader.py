@@ -37,16 +37,21 @@ class Fault(Exception):
     pass
 
 
-def deadline_loop(seconds):
-    """Yields until `seconds` have passed."""
-    end = time.monotonic() + seconds
+# How long a wait may last before it counts as hung. Only a guard: each wait ends as soon as what it
+# waits for shows, and a machine running many tests at once may take a while.
+HANG_GUARD = 120
+
+
+def deadline_loop():
+    """Yields until HANG_GUARD seconds have passed."""
+    end = time.monotonic() + HANG_GUARD
     while time.monotonic() < end:
         yield
         time.sleep(0.05)
 
 
 def find_application(pid):
-    for _ in deadline_loop(30):
+    for _ in deadline_loop():
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
@@ -66,7 +71,7 @@ def descendants(node):
 
 def find_labels(app):
     """The four labels by their names in the program, told apart by their places on the screen."""
-    for _ in deadline_loop(30):
+    for _ in deadline_loop():
         labels = [node for node in descendants(app) if node.get_role() == Atspi.Role.LABEL]
         if len(labels) == 4:
             break
@@ -99,7 +104,7 @@ def read(label):
 
 def read_panel(panel, shadow):
     """The panel's text once its shadow reads the same; a tick may fall between two reads."""
-    for _ in deadline_loop(5):
+    for _ in deadline_loop():
         first = read(panel)
         if read(shadow) == first and read(panel) == first:
             return first
@@ -109,7 +114,7 @@ def read_panel(panel, shadow):
 def wait_for_text(panel, shadow, pattern, allowed, what):
     """Waits for a text of `pattern`; a text of none of the `allowed` patterns meanwhile is a fault."""
     text = ""
-    for _ in deadline_loop(10):
+    for _ in deadline_loop():
         text = read_panel(panel, shadow)
         if pattern.fullmatch(text):
             print(f"{what}: {text}")

@@ -21,10 +21,10 @@ start_openbox
 cp "$program" "$work/orvane"
 start_strip orvane.log
 
-wait_for 20 find_window Orvane || fail "no strip window"
+wait_for "$hang_guard" find_window Orvane || fail "no strip window"
 window=$(find_window Orvane)
 # Nothing is pressed before the window manager has framed the strip.
-wait_for 10 managed "$window" || fail "the window manager does not manage the strip"
+wait_for "$hang_guard" managed "$window" || fail "the window manager does not manage the strip"
 
 # The colour of the strip at x, y of its own, off the screen.
 colour() {
@@ -34,7 +34,7 @@ colour() {
 bg_x=230
 bg_y=2
 shows() { [ "$(colour $bg_x $bg_y)" = "$1" ]; }
-wait_for 10 shows '#000080' || fail "the strip does not show its navy background"
+wait_for "$hang_guard" shows '#000080' || fail "the strip does not show its navy background"
 
 # A left drag on the background, in steps as a hand makes it: the window manager moves the strip.
 read -r x0 y0 < <(place "$window")
@@ -47,7 +47,7 @@ for step in 1 2 3 4 5 6; do
 done
 xdotool mouseup 1
 moved() { read -r x y < <(place "$window"); [ "$x" -gt "$((x0 + 20))" ] && [ "$y" -gt "$((y0 + 16))" ]; }
-wait_for 5 moved || fail "a left drag from $x0 $y0 left the strip at $(place "$window")"
+wait_for "$hang_guard" moved || fail "a left drag from $x0 $y0 left the strip at $(place "$window")"
 read -r x1 y1 < <(place "$window")
 [ "$x1 $y1" = "$((x0 + 60)) $((y0 + 48))" ] || fail "the strip slipped from under the mouse: $x1 $y1, not $((x0 + 60)) $((y0 + 48))"
 
@@ -59,7 +59,7 @@ for step in $(seq 1 30); do
   xdotool mousemove "$((px + step))" "$((py + step / 3))"
   if [ $((step % 10)) = 0 ]; then
     under() { [ "$(place "$window")" = "$((x1 + step)) $((y1 + step / 3))" ]; }
-    wait_for 5 under || { xdotool mouseup 1; fail "at step $step the strip is at $(place "$window")"; }
+    wait_for "$hang_guard" under || { xdotool mouseup 1; fail "at step $step the strip is at $(place "$window")"; }
   fi
 done
 xdotool mouseup 1
@@ -71,7 +71,7 @@ before=""
 changed() { [ "$(colour $bg_x $bg_y)" != "$before" ]; }
 before=$(colour $bg_x $bg_y)
 xdotool mousemove "$((x1 + bg_x))" "$((y1 + bg_y))" click --repeat 2 --delay 60 1
-wait_for 5 changed || fail "a double-click with button 1 left the colour at $before"
+wait_for "$hang_guard" changed || fail "a double-click with button 1 left the colour at $before"
 [ "$(place "$window")" = "$x1 $y1" ] || fail "a double-click with button 1 moved the strip to $(place "$window")"
 before=$(colour $bg_x $bg_y)
 for button in 3 2; do
@@ -86,21 +86,21 @@ done
 # dialog "常に手前に表示する" (chk_DispTop at 10, 96) and 設定 (cmdAction at 138, 44).
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && fail "the strip is on top before it was asked to be"
 xdotool mousemove "$((x1 + 520))" "$((y1 + 6))" click 1
-wait_for 10 find_window カスタム設定 || fail "no settings dialog"
+wait_for "$hang_guard" find_window カスタム設定 || fail "no settings dialog"
 dialog=$(find_window カスタム設定)
 xdotool mousemove --window "$dialog" 20 106 click 1
 xdotool mousemove --window "$dialog" 168 53 click 1
 gone() { ! viewable "$dialog"; }
-wait_for 10 gone || fail "the settings dialog did not close"
+wait_for "$hang_guard" gone || fail "the settings dialog did not close"
 above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-wait_for 10 above || fail "the strip is not on top: $(xprop -id "$window" _NET_WM_STATE)"
+wait_for "$hang_guard" above || fail "the strip is not on top: $(xprop -id "$window" _NET_WM_STATE)"
 viewable "$window" || fail "the strip was hidden"
 [ "$(place "$window")" = "$x1 $y1" ] || fail "going on top moved the strip to $(place "$window")"
 
 # The close button (cmd_Action at 526, 2) saves where the strip is, in twips, and ends the program.
 xdotool mousemove "$((x1 + 528))" "$((y1 + 6))" click 1
 ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
-wait_for 10 ended || fail "the close button did not end the program"
+wait_for "$hang_guard" ended || fail "the close button did not end the program"
 saved=$(cut -d, -f5,6 "$work/c_style.ini" 2>/dev/null || true)
 [ "$saved" = "$((y1 * 15)),$((x1 * 15))" ] || fail "saved the place as top,left '$saved', not $((y1 * 15)),$((x1 * 15))"
 # The info mode (fourth field) and the CPU mode (seventh) are as they started: no other button's
