@@ -6,6 +6,12 @@
 #include "platform/x11_window.h"
 
 namespace orvane {
+namespace {
+
+// Weston's X window manager neither shows a tool window where it asks nor lets a window move itself.
+bool UnderWeston() { return X11WindowManagerName() == "Weston WM"; }
+
+}  // namespace
 
 bool QtWindowSystem::SetOpacity(QWindow* window, std::uint8_t alpha) {
     if (window == nullptr) return false;
@@ -31,7 +37,7 @@ void QtWindowSystem::BeginMove(QWindow* window, MovePress press) {
     // Qt can be left with a wrong place (0, 0 under openbox) for a window that a reparenting window
     // manager has just framed; the move, and the place the strip saves, start from where it really is.
     if (window->position() != press.windowOrigin) window->setPosition(press.windowOrigin);
-    new WindowMover(window, press);
+    new WindowMover(window, press, UnderWeston() ? WindowMover::Mover::kWindowManager : WindowMover::Mover::kWindow);
 }
 
 QPoint QtWindowSystem::PlaceOf(QWindow* window) {
@@ -39,7 +45,7 @@ QPoint QtWindowSystem::PlaceOf(QWindow* window) {
     return X11PlaceOf(window).value_or(window->position());
 }
 
-bool QtWindowSystem::ShowsToolWindowsWhereAsked() { return X11WindowManagerName() != "Weston WM"; }
+bool QtWindowSystem::ShowsToolWindowsWhereAsked() { return !UnderWeston(); }
 
 void QtWindowSystem::SetOnAllWorkspaces(QWindow* window) { AskForAccessoryHints(window); }
 

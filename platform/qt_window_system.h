@@ -1,5 +1,6 @@
 // The window system over Qt's windows: opacity and the stay-on-top hint are the QWindow's, a move
-// follows the mouse itself, and the workspaces are asked of the X window manager.
+// follows the mouse itself (Weston's X window manager makes it), and the workspaces are asked of the
+// X window manager.
 #pragma once
 
 #include "platform/window_system.h"

@@ -12,7 +12,8 @@ constexpr char kMoverName[] = "orvaneWindowMover";
 
 }  // namespace
 
-WindowMover::WindowMover(QWindow* window, MovePress press) : QObject(window), window_(window), press_(press) {
+WindowMover::WindowMover(QWindow* window, MovePress press, Mover mover)
+    : QObject(window), window_(window), press_(press), mover_(mover) {
     setObjectName(kMoverName);
     window->installEventFilter(this);
 }
@@ -39,6 +40,12 @@ void WindowMover::Follow(QPoint cursor) {
         const int distance = QGuiApplication::styleHints()->startDragDistance();
         if ((cursor - press_.pointer).manhattanLength() < distance) return;
         following_ = true;
+        // Weston's own move counts from where the button went down, so the point under the
+        // pointer stays under it; it ends at the release.
+        if (mover_ == Mover::kWindowManager && window_->startSystemMove()) {
+            Finish();
+            return;
+        }
     }
     window_->setPosition(press_.windowOrigin + (cursor - press_.pointer));
 }

@@ -14,10 +14,13 @@ namespace orvane {
 // half of a double-click moves nothing. Then the window follows the mouse itself, for every button and
 // with or without a window manager, the point under the cursor at the press staying under it: a window
 // manager's own move would take the pointer from where it is once the drag distance is gone, and the
-// strip would slip by that much. It deletes itself when the move ends.
+// strip would slip by that much. A window manager that does not let a window move itself (Weston's)
+// is handed the move there instead. It deletes itself when the move ends.
 class WindowMover final : public QObject {
 public:
-    WindowMover(QWindow* window, MovePress press);
+    enum class Mover { kWindow, kWindowManager };
+
+    WindowMover(QWindow* window, MovePress press, Mover mover);
 
     // The move under way on the window, or null.
     static WindowMover* Of(const QWindow* window);
@@ -31,6 +34,7 @@ private:
 
     QWindow* window_;
     MovePress press_;
+    Mover mover_;
     bool following_ = false;
 };
 

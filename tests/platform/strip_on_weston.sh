@@ -2,8 +2,8 @@
 # The real strip in a Wayland session: Weston with XWayland, on an X server of its own that gives it
 # a screen, a pointer and a keyboard and nothing else. The strip chooses X11 itself, shows through
 # XWayland at its saved place (read off Weston's own screenshot, and off the X server), takes a
-# double-click from Weston's pointer and closes from its x button with its settings, and that place,
-# saved. Skips (status 77) where Weston cannot run here.
+# double-click and a drag from Weston's pointer and closes from its x button with its settings, and
+# the place it was dragged to, saved. Skips (status 77) where Weston cannot run here.
 # Usage: strip_on_weston.sh PATH/TO/orvane
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -68,20 +68,37 @@ window=$(DISPLAY=$xwayland find_window Orvane)
 [ "$(DISPLAY=$xwayland place "$window")" = "400 500" ] ||
   fail "the X server has the strip at $(DISPLAY=$xwayland place "$window"), not where Weston shows it, 400, 500"
 
-# A double-click on the information panel steps it from mode 3 to 4; the x button (at 526, 2 of
-# the strip) closes it and saves. Each press waits until XWayland has the pointer over the strip,
-# which it learns from Weston only after the move.
-press_on_strip() {  # x y clicks, in the strip's own pixels
+# A double-click on the information panel steps it from mode 3 to 4; a drag on the background
+# between the panels moves the strip by as much as the pointer; the x button (at 526, 2 of the strip)
+# closes it and saves. Each press waits until XWayland has the pointer over the strip, which it
+# learns from Weston only after the move.
+point_at_strip() {  # x y, in the strip's own pixels
   # Weston follows the pointer once it has entered its window.
   DISPLAY=$host_display xdotool mousemove 1270 1010 sleep 0.2 mousemove "$((x + $1))" "$((y + $2))"
   pointer_there() {
     [ "$(DISPLAY=$xwayland xdotool getmouselocation | sed -n 's/.*window:\([0-9]*\).*/\1/p')" = "$window" ]
   }
   wait_for "$hang_guard" pointer_there || fail "XWayland never had the pointer over the strip at $1, $2"
+}
+press_on_strip() {  # x y clicks
+  point_at_strip "$1" "$2"
   DISPLAY=$host_display xdotool click --repeat "$3" --delay 80 1
 }
 press_on_strip 300 6 2
 sleep 0.5
+# Weston takes the move over once the pointer has gone the drag distance; until then the pointer
+# goes back and forth at the end of the drag, so that Weston sees it move there whenever it starts.
+point_at_strip 230 5
+DISPLAY=$host_display xdotool mousedown 1 mousemove "$((x + 240))" "$((y + 6))"
+moved_along() {
+  DISPLAY=$host_display xdotool mousemove "$((x + 299))" "$((y + 7))" mousemove "$((x + 300))" "$((y + 7))"
+  strip_on_screen && [ "$(cat "$work/strip-place")" = "470 502" ]
+}
+wait_for "$hang_guard" moved_along || fail "a drag of 70, 2 from 400, 500 left the strip at $(cat "$work/strip-place")"
+DISPLAY=$host_display xdotool mouseup 1
+read -r x y <"$work/strip-place"
+[ "$(DISPLAY=$xwayland place "$window")" = "470 502" ] ||
+  fail "the X server has the dragged strip at $(DISPLAY=$xwayland place "$window"), not at 470, 502"
 press_on_strip 528 7 1
 strip_ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
 wait_for "$hang_guard" strip_ended || fail "the close button did not end the strip"
@@ -89,5 +106,5 @@ wait "$strip_pid" || fail "the strip ended with status $?"
 IFS=, read -r -a saved <<<"$(tr -d '\r' <"$work/c_style.ini")"
 [ ${#saved[@]} -eq 11 ] || fail "the saved settings are not eleven fields: $(cat "$work/c_style.ini")"
 [ "${saved[3]}" = 4 ] || fail "saved info mode ${saved[3]}, not 4: the double-click did not reach the strip"
-[ "${saved[4]},${saved[5]}" = 7500,6000 ] || fail "saved top and left ${saved[4]},${saved[5]}, not 7500,6000"
+[ "${saved[4]},${saved[5]}" = 7530,7050 ] || fail "saved top and left ${saved[4]},${saved[5]}, not 7530,7050"
 echo "strip on weston: 1 passed, 0 failed"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/window_mover.h"
 #include "tests/platform/fake_window_system.h"
 
 namespace orvane {
@@ -24,6 +25,14 @@ TEST(WindowAlphaTest, TheRoutinesSetAndClearTheOpacity) {
     EXPECT_EQ(windows.log, (std::vector<std::string>{"SetOpacity 200", "SetOpacity 255", "ClearOpacity"}));
     EXPECT_FALSE(windows.SetOpacity(nullptr, 200));
     EXPECT_FALSE(windows.ClearOpacity(nullptr));
+}
+
+// A window as the strip's: frameless, shown at the geometry.
+void ShowFrameless(QWindow& window, QRect geometry) {
+    window.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    window.setGeometry(geometry);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 }
 
 // A window that asks to be moved on every press, as the strip does.
@@ -43,12 +52,7 @@ private:
 
 class QtWindowSystemTest : public ::testing::Test {
 protected:
-    QtWindowSystemTest() : window(windows) {
-        window.setFlags(Qt::Tool | Qt::FramelessWindowHint);
-        window.setGeometry(100, 100, 200, 40);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
+    QtWindowSystemTest() : window(windows) { ShowFrameless(window, QRect(100, 100, 200, 40)); }
 
     QtWindowSystem windows;
     DragWindow window;
@@ -136,13 +140,23 @@ TEST_F(QtWindowSystemTest, AMoveBegunWithNoButtonHeldEndsAtTheFirstMouseEvent) {
     windows.BeginMove(nullptr, MovePress{});
 }
 
+// Where the window manager cannot take the move over (none here can), the window follows the mouse
+// itself.
+TEST(WindowMoverTest, AMoveTheWindowManagerCannotTakeOverFollowsTheMouse) {
+    QWindow window;
+    ShowFrameless(window, QRect(100, 100, 200, 40));
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 5));
+    new WindowMover(&window, MovePress{QPoint(110, 105), QPoint(100, 100)}, WindowMover::Mover::kWindowManager);
+    QTest::mouseMove(&window, QPoint(40, 25));
+    EXPECT_EQ(window.position(), QPoint(130, 120));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(40, 25));
+    EXPECT_EQ(WindowMover::Of(&window), nullptr);
+}
+
 // Only a window that asks is moved or put right: a press on another one leaves it where it is.
 TEST_F(QtWindowSystemTest, OnlyTheWindowAskedForMoves) {
     QWindow other;
-    other.setFlags(Qt::Tool | Qt::FramelessWindowHint);
-    other.setGeometry(400, 100, 100, 40);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ShowFrameless(other, QRect(400, 100, 100, 40));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 5), QPointF(610, 205), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&other, &press);
