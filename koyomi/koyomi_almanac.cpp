@@ -73,7 +73,7 @@ LocalMinute LocalMinuteOf(double moment) {
 
 std::string LocalMinuteText(double moment) {
     const LocalMinute local = LocalMinuteOf(moment);
-    char time[8];
+    char time[16];  // "HH:MM", with room for any two ints so no text can be cut
     std::snprintf(time, sizeof time, "%02d:%02d", local.hour, local.minute);
     return IsoDateText(local.date) + " " + time;
 }

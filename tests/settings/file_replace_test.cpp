@@ -234,9 +234,13 @@ TEST_P(ReplaceThroughLinks, TheLinkStaysAndItsFileTakesTheLine) {
         linkTexts[link] = text;
     }
     const QByteArray saved = QFile::encodeName(folder.Path("c_style.ini"));
-    if (c.othersLink) ASSERT_EQ(::lchown(saved.constData(), 65534, 65534), 0);
+    if (c.othersLink) {
+        ASSERT_EQ(::lchown(saved.constData(), 65534, 65534), 0);
+    }
     const QByteArray target = QFile::encodeName(folder.Path("repo/c_style.ini"));
-    if (c.othersTarget) ASSERT_EQ(::chown(target.constData(), 65534, 65534), 0);
+    if (c.othersTarget) {
+        ASSERT_EQ(::chown(target.constData(), 65534, 65534), 0);
+    }
 
     EXPECT_EQ(ReplaceFile(saved.toStdString(), kNewLine), c.written != nullptr);
     for (const auto& [link, text] : linkTexts) {
@@ -249,7 +253,9 @@ TEST_P(ReplaceThroughLinks, TheLinkStaysAndItsFileTakesTheLine) {
     }
     const QString written = c.written ? folder.Path(c.written) : QString();
     EXPECT_EQ(ReadFile(folder.Path("repo/c_style.ini")), written.endsWith("repo/c_style.ini") ? kNewLine : kOldLine);
-    if (c.written) EXPECT_EQ(ReadFile(written), kNewLine);
+    if (c.written) {
+        EXPECT_EQ(ReadFile(written), kNewLine);
+    }
     for (const QString& place : {folder.Path(), folder.Path("repo")}) {
         EXPECT_EQ(QDir(place).entryList({".c_style.ini.orvane-*"}, QDir::Files | QDir::Hidden), QStringList())
             << place.toStdString();

@@ -220,7 +220,9 @@ TEST_F(HostileSettingsFile, DirectoryInPlaceOfTheFileReadsAsNoFileAndIsNotReplac
 TEST_F(HostileSettingsFile, PipeInPlaceOfTheFileReadsAsNoFileWithoutBlocking) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder_.Path("pipe")).constData(), 0644), 0);
     for (const QString& path : {folder_.Path("pipe"), path_}) {
-        if (path == path_) ASSERT_TRUE(QFile::link(folder_.Path("pipe"), path_));
+        if (path == path_) {
+            ASSERT_TRUE(QFile::link(folder_.Path("pipe"), path_));
+        }
         EXPECT_EQ(StartUp(path).result, LoadResult::kNoFile) << path.toStdString();
     }
 }

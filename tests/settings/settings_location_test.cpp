@@ -108,7 +108,9 @@ TEST_P(SettingsLocation, WhatShutDownSavesTheNextStartUpReads) {
         if (c.savedBesideProgram && QFileInfo::exists(inUserFolder)) return Fail("also in the user's folder");
         return true;
     });
-    if (!c.savedBesideProgram && c.fileMode) EXPECT_EQ(ReadFile(besideProgram_), kOldLine);
+    if (!c.savedBesideProgram && c.fileMode) {
+        EXPECT_EQ(ReadFile(besideProgram_), kOldLine);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
