@@ -41,9 +41,8 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
         return;
     }
     // The only fatal message while the application object is made: no platform plug-in could start.
-    const std::string line = startDisplay.empty()
-                                 ? "orvane: cannot open display: DISPLAY is not set\n"
-                                 : "orvane: cannot open display '" + Escaped(startDisplay) + "'\n";
+    const std::string line = startDisplay.empty() ? "orvane: cannot open display: DISPLAY is not set\n"
+                                                  : "orvane: cannot open display '" + Escaped(startDisplay) + "'\n";
     std::fputs(line.c_str(), stderr);
     std::_Exit(1);
 }
@@ -58,7 +57,8 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     startMessages = nullptr;
-    for (const StartMessage& m : messages) previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    for (const StartMessage& m : messages)
+        previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
     return application;
 }
 

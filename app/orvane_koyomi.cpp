@@ -121,9 +121,7 @@ std::chrono::year_month_day TodaysDate() {
                                        std::chrono::day{static_cast<unsigned>(civil.day)}};
 }
 
-WriteError WriteErrorNow() {
-    return WriteError(std::string("write error: ") + std::strerror(errno));
-}
+WriteError WriteErrorNow() { return WriteError(std::string("write error: ") + std::strerror(errno)); }
 
 // Stops at the first failed write rather than computing output nobody receives.
 void Write(std::string_view text) {
@@ -147,38 +145,28 @@ void WriteHolidayEvents(std::chrono::year_month_day first, std::chrono::year_mon
 void Run(const KoyomiRequest& request, std::optional<std::chrono::year_month_day> marked) {
     using Kind = KoyomiRequest::Kind;
     switch (request.kind) {
-    case Kind::kHelp:
-        Write(kHelp);
-        break;
-    case Kind::kVersion:
-        Write("orvane-koyomi " ORVANE_VERSION "\n");
-        break;
-    case Kind::kDay:
-        Write(DayLines(KoyomiDayOf(request.first), DisplayLocale::FromEnvironment(), request.first == marked));
-        break;
-    case Kind::kMonth:
-        Write(MonthGrid(request.first.year() / request.first.month(), marked));
-        break;
-    case Kind::kTerms:
-        Write(TermLines(static_cast<int>(request.first.year())));
-        break;
-    case Kind::kHolidays:
-        Write(HolidayLines(static_cast<int>(request.first.year())));
-        break;
-    case Kind::kTsv:
-        ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(TsvLine(day)); });
-        break;
-    case Kind::kIcs: {
-        const IcsCalendarFrame frame = IcsFrame(request.holidaysOnly ? "国民の祝日" : "旧暦");
-        Write(frame.head);
-        if (request.holidaysOnly) {
-            WriteHolidayEvents(request.first, request.last);
-        } else {
-            ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(IcsEvents(day)); });
+        case Kind::kHelp: Write(kHelp); break;
+        case Kind::kVersion: Write("orvane-koyomi " ORVANE_VERSION "\n"); break;
+        case Kind::kDay:
+            Write(DayLines(KoyomiDayOf(request.first), DisplayLocale::FromEnvironment(), request.first == marked));
+            break;
+        case Kind::kMonth: Write(MonthGrid(request.first.year() / request.first.month(), marked)); break;
+        case Kind::kTerms: Write(TermLines(static_cast<int>(request.first.year()))); break;
+        case Kind::kHolidays: Write(HolidayLines(static_cast<int>(request.first.year()))); break;
+        case Kind::kTsv:
+            ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(TsvLine(day)); });
+            break;
+        case Kind::kIcs: {
+            const IcsCalendarFrame frame = IcsFrame(request.holidaysOnly ? "国民の祝日" : "旧暦");
+            Write(frame.head);
+            if (request.holidaysOnly) {
+                WriteHolidayEvents(request.first, request.last);
+            } else {
+                ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(IcsEvents(day)); });
+            }
+            Write(frame.tail);
+            break;
         }
-        Write(frame.tail);
-        break;
-    }
     }
     if (std::fflush(stdout) != 0) {
         throw WriteErrorNow();
@@ -193,8 +181,7 @@ int main(int argc, char** argv) {
     try {
         const std::chrono::year_month_day today = orvane::TodaysDate();
         const bool markToday = orvane::ShouldMarkToday(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"));
-        orvane::Run(orvane::ParseKoyomiArguments(arguments, today),
-                    markToday ? std::optional(today) : std::nullopt);
+        orvane::Run(orvane::ParseKoyomiArguments(arguments, today), markToday ? std::optional(today) : std::nullopt);
     } catch (const orvane::UsageError& error) {
         std::fprintf(stderr, "orvane-koyomi: %s\n", error.what());
         return orvane::kUsageStatus;

@@ -34,15 +34,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const orvane::StripRequest request = orvane::ParseStripArguments(arguments);
     switch (request.kind) {
-        case orvane::StripRequest::Kind::kHelp:
-            return orvane::WriteStripText(orvane::StripHelpText());
-        case orvane::StripRequest::Kind::kVersion:
-            return orvane::WriteStripText(orvane::StripVersionText());
+        case orvane::StripRequest::Kind::kHelp: return orvane::WriteStripText(orvane::StripHelpText());
+        case orvane::StripRequest::Kind::kVersion: return orvane::WriteStripText(orvane::StripVersionText());
         case orvane::StripRequest::Kind::kUsageError:
             std::cerr << "orvane: " << request.error << " (see orvane --help)\n";
             return 2;
-        case orvane::StripRequest::Kind::kRun:
-            break;
+        case orvane::StripRequest::Kind::kRun: break;
     }
 
     // A file-size limit then fails the write with EFBIG, and the strip ends normally without its save.
@@ -65,7 +62,8 @@ int main(int argc, char** argv) {
     // A second start waits here for the strip that runs; Ctrl+C still ends it at once.
     inQtsThreads.reset();
     const orvane::ClaimResult claim = instance.Claim();
-    if (claim.kind != orvane::ClaimResult::Kind::kThisStrip) return orvane::ReportRunningStrip(claim, settingsFiles.save);
+    if (claim.kind != orvane::ClaimResult::Kind::kThisStrip)
+        return orvane::ReportRunningStrip(claim, settingsFiles.save);
     // From here on a signal is answered by the strip's shut-down, once the event loop runs.
     orvane::EndingSignals endingSignals;
     // A save cut off by a kill leaves its temporary file; the next start clears it away. Only once

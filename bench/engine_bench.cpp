@@ -28,9 +28,7 @@ std::vector<double> SpreadMoments(std::size_t count) {
     return moments;
 }
 
-double CenturiesOf(double moment) {
-    return (moment + 0.125 - kJ2000) / kDaysPerCentury;
-}
+double CenturiesOf(double moment) { return (moment + 0.125 - kJ2000) / kDaysPerCentury; }
 
 void BM_SunLongitude(benchmark::State& state) {
     const std::vector<double> moments = SpreadMoments(1024);
@@ -152,8 +150,8 @@ void BM_LunisolarDateOverCosineFloor(benchmark::State& state) {
     state.counters["cosines"] = static_cast<double>(cosines) / iterations;
     state.counters["conversion_us"] = std::chrono::duration<double, std::micro>(conversionTime).count() / iterations;
     state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() / iterations;
-    state.counters["ratio"] = std::chrono::duration<double>(conversionTime).count() /
-                              std::chrono::duration<double>(floorTime).count();
+    state.counters["ratio"] =
+        std::chrono::duration<double>(conversionTime).count() / std::chrono::duration<double>(floorTime).count();
 }
 BENCHMARK(BM_LunisolarDateOverCosineFloor);
 

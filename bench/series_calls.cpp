@@ -24,6 +24,4 @@ double __wrap__ZN6orvane13MoonLongitudeEd(double t) {
 }
 }
 
-orvane::SeriesCalls orvane::SeriesCallsSoFar() {
-    return calls;
-}
+orvane::SeriesCalls orvane::SeriesCallsSoFar() { return calls; }

@@ -22,7 +22,7 @@ double ApparentSunLongitude(double ttJulianDate) {
     // barycentre (its velocity is the Earth's barycentric less its heliocentric) over those
     // eight minutes moves it by a few kilometres, so one linear step suffices.
     double sun[3];
-    eraSxp(-1, heliocentric[0], sun);  // the Sun seen from the Earth at time t, geometric
+    eraSxp(-1, heliocentric[0], sun);                               // the Sun seen from the Earth at time t, geometric
     const double lightTime = eraPm(sun) * ERFA_AULT / ERFA_DAYSEC;  // days
     for (int i = 0; i < 3; ++i) {
         sun[i] -= lightTime * (barycentric[1][i] - heliocentric[1][i]);

@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-double JulianDay(std::int16_t year, std::int16_t month, std::int16_t day,
-                 std::int16_t hour, std::int16_t minute, std::int16_t second) {
+double JulianDay(std::int16_t year, std::int16_t month, std::int16_t day, std::int16_t hour, std::int16_t minute,
+                 std::int16_t second) {
     // January and February count as months 13 and 14 of the year before.
     const bool earlyMonth = month < 3;
     const double y = earlyMonth ? year - 1 : year;

@@ -31,8 +31,8 @@ inline double NormalizeAngle(double x) {
 
 // The moment of a local civil date and time (proleptic Gregorian throughout). Fields outside
 // their civil range enter the formula unchanged: hour 24 is the next midnight, month 13 January.
-double JulianDay(std::int16_t year, std::int16_t month, std::int16_t day,
-                 std::int16_t hour, std::int16_t minute, std::int16_t second);
+double JulianDay(std::int16_t year, std::int16_t month, std::int16_t day, std::int16_t hour, std::int16_t minute,
+                 std::int16_t second);
 
 // The Julian date of a date value read as if local time were universal time, counted through
 // the 1970 epoch in whole seconds: exactly 0.5 above JulianDay of the same civil time.

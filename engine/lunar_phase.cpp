@@ -29,9 +29,7 @@ double MoonElongation(double moment) {
     return NormalizeAngle(MoonLongitude(t) - SunLongitude(t));
 }
 
-double Illumination(double elongation) {
-    return (1 - std::cos(elongation * kSeriesPi / 180)) * 50;
-}
+double Illumination(double elongation) { return (1 - std::cos(elongation * kSeriesPi / 180)) * 50; }
 
 std::int16_t PhaseIndex(double elongation) {
     return static_cast<std::int16_t>(static_cast<int>(Floor(elongation / 360 * 28 + 0.5)) % 28);

@@ -8,8 +8,7 @@
 namespace orvane {
 namespace {
 
-LunisolarResult DateFromTables(const LunisolarTables& tables, std::int16_t year, std::int16_t month,
-                               std::int16_t day) {
+LunisolarResult DateFromTables(const LunisolarTables& tables, std::int16_t year, std::int16_t month, std::int16_t day) {
     const double jd = JulianDay(year, month, day, 0, 0, 0);
     const double wholeDay = Floor(jd);
     const MonthTable& months = tables.months;

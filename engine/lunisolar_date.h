@@ -16,10 +16,10 @@ struct LunisolarResult {
     std::int16_t oldDay = 0;    // 1..30
     std::string rokuyo;
     std::string daySexagenary;
-    double moonAge = 0;         // days since the new moon, at the day's local midnight
-    double illumination = 0;    // percent, 0..100
+    double moonAge = 0;           // days since the new moon, at the day's local midnight
+    double illumination = 0;      // percent, 0..100
     std::int16_t phaseIndex = 0;  // 0..27
-    bool inLeapMonth = false;    // the day's row is the table's leap row (IsLeapMonth judges by the numbers)
+    bool inLeapMonth = false;     // the day's row is the table's leap row (IsLeapMonth judges by the numbers)
 };
 
 // For a valid civil date; the calendar is computed for the years 1700 to 2300.

@@ -9,9 +9,7 @@ namespace {
 constexpr std::int16_t kQuarterStep = 90;
 
 // The solstice or equinox a day's conversion anchors on, judged as its first search judges it.
-double AnchorOf(double day) {
-    return SolarTermLongitudeAt(day, kQuarterStep);
-}
+double AnchorOf(double day) { return SolarTermLongitudeAt(day, kQuarterStep); }
 
 // The first whole days from `day` on that anchor on `anchor`, and that anchor otherwise. Started
 // from the day of a crossing that a search found within about a second, each takes a step or two.

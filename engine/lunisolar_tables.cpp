@@ -25,9 +25,7 @@ constexpr double kPreviousNewMoonOffset = 27;
 
 // The new moon the search finds from the moment: as a rule the last at or before it, but it
 // can lie a little after it.
-double NewMoonNear(double moment) {
-    return PrevNewMoon(moment).moment;
-}
+double NewMoonNear(double moment) { return PrevNewMoon(moment).moment; }
 
 }  // namespace
 

@@ -27,9 +27,7 @@ constexpr NationalHoliday kOneDayHolidays[] = {
     {year{2019} / October / day{22}, "即位礼正殿の儀"},
 };
 
-year_month_day NthMonday(int y, month m, unsigned n) {
-    return year_month_day{sys_days{year{y} / m / Monday[n]}};
-}
+year_month_day NthMonday(int y, month m, unsigned n) { return year_month_day{sys_days{year{y} / m / Monday[n]}}; }
 
 // The days the law names, in the year y, before the days off that follow from them.
 std::vector<NationalHoliday> NamedHolidays(int y, year_month_day vernal, year_month_day autumnal) {

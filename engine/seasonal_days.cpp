@@ -28,9 +28,8 @@ struct CountedDay {
     std::string_view name;
 };
 constexpr CountedDay kCountedDays[] = {
-    {kRisshun, -1, "節分"},      {kRisshun, 87, "八十八夜"},   {kRisshun, 209, "二百十日"},
-    {kRisshun, 219, "二百二十日"}, {kShunbun, -3, "彼岸入り"}, {kShunbun, 3, "彼岸明け"},
-    {kShubun, -3, "彼岸入り"},   {kShubun, 3, "彼岸明け"},
+    {kRisshun, -1, "節分"},     {kRisshun, 87, "八十八夜"}, {kRisshun, 209, "二百十日"}, {kRisshun, 219, "二百二十日"},
+    {kShunbun, -3, "彼岸入り"}, {kShunbun, 3, "彼岸明け"},  {kShubun, -3, "彼岸入り"},   {kShubun, 3, "彼岸明け"},
 };
 
 // The degrees the Sun moves in a mean day.

@@ -7,9 +7,7 @@
 namespace orvane {
 namespace {
 
-double MultipleBelow(double longitude, std::int16_t step) {
-    return Floor(longitude / step) * step;
-}
+double MultipleBelow(double longitude, std::int16_t step) { return Floor(longitude / step) * step; }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace orvane {
 
 struct SolarTermSearch {
-    double moment = 0;               // the crossing, within about a second
+    double moment = 0;              // the crossing, within about a second
     double solarTermLongitude = 0;  // the multiple of the step that was searched for
     int passes = 0;
 };

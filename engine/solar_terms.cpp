@@ -48,9 +48,7 @@ double TtOfMoment(double moment) {
 double MomentOfTt(double tt) { return tt - DeltaTSeconds(tt) / kSecondsPerDay - kUtFromMoment; }
 
 // How far the Sun is past the longitude at the TT date, in degrees, -180 to 180.
-double DegreesPast(double tt, double longitude) {
-    return std::remainder(ApparentSunLongitude(tt) - longitude, 360);
-}
+double DegreesPast(double tt, double longitude) { return std::remainder(ApparentSunLongitude(tt) - longitude, 360); }
 
 // Where the search starts: the crossing of the longitude nearest `near` by the Sun's mean
 // longitude and the equation of the centre of its mean anomaly, less the aberration's constant
@@ -64,8 +62,7 @@ double EstimatedTt(double longitude, double near) {
     constexpr double kAberration = 20.4898 / 3600;
     constexpr double kRadians = kSeriesPi / 180;
     const auto meanLongitude = [&](double tt) { return kMeanLongitudeAtJ2000 + kMeanLongitudeRate * (tt - kJ2000); };
-    const double meanCrossing =
-        near + std::remainder(longitude - meanLongitude(near), 360) / kMeanLongitudeRate;
+    const double meanCrossing = near + std::remainder(longitude - meanLongitude(near), 360) / kMeanLongitudeRate;
     double tt = meanCrossing;
     for (int pass = 0; pass < 3; ++pass) {
         const double centuries = (tt - kJ2000) / kDaysPerCentury;
@@ -102,9 +99,7 @@ double TtOfLongitude(double longitude, double near) {
     return next;
 }
 
-int LongitudeOfNumber(long number) {
-    return static_cast<int>(((number % 24 + 24) % 24) * kTermStep);
-}
+int LongitudeOfNumber(long number) { return static_cast<int>(((number % 24 + 24) % 24) * kTermStep); }
 
 SolarTerm TermOfNumber(long number) {
     const int longitude = LongitudeOfNumber(number);

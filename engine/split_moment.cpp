@@ -12,9 +12,7 @@ SplitMoment SplitMomentOf(double moment) {
     return {day, (moment - day) - kLocalTimeShift};
 }
 
-double JoinedMoment(const SplitMoment& moment) {
-    return (moment.frac + moment.day) + kLocalTimeShift;
-}
+double JoinedMoment(const SplitMoment& moment) { return (moment.frac + moment.day) + kLocalTimeShift; }
 
 double TimeArgument(const SplitMoment& moment) {
     return (((moment.frac + 0.5) + moment.day) - kJ2000) / kDaysPerCentury;

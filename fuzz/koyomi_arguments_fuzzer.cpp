@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (request.holidaysOnly && request.kind != Kind::kIcs) {
             std::abort();
         }
-        if (request.kind == Kind::kTsv && (!request.last.ok() || request.last < request.first ||
-                                           request.last > orvane::kLastKoyomiDay)) {
+        if (request.kind == Kind::kTsv &&
+            (!request.last.ok() || request.last < request.first || request.last > orvane::kLastKoyomiDay)) {
             std::abort();
         }
     } catch (const orvane::UsageError&) {

@@ -67,7 +67,8 @@ std::vector<std::string_view> SeasonalDaysOf(const KoyomiDay& day) {
 
 LocalMinute LocalMinuteOf(double moment) {
     const double wholeDay = Floor(moment);
-    const int minutes = std::min(static_cast<int>(std::lround((moment - wholeDay) * kMinutesPerDay)), kMinutesPerDay - 1);
+    const int minutes =
+        std::min(static_cast<int>(std::lround((moment - wholeDay) * kMinutesPerDay)), kMinutesPerDay - 1);
     return {LocalDayOf(moment), minutes / 60, minutes % 60};
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 using std::chrono::year_month_day;
 
-std::string Quoted(std::string_view text) {
-    return "'" + Escaped(text) + "'";
-}
+std::string Quoted(std::string_view text) { return "'" + Escaped(text) + "'"; }
 
 // The number spelled by exactly `text`, all digits.
 bool ReadDigits(std::string_view text, int& value) {
@@ -102,13 +100,9 @@ using Kind = KoyomiRequest::Kind;
 // short option from one of ours.
 constexpr int kFirstLongCode = 256;
 
-constexpr int CodeOf(Kind kind) {
-    return kFirstLongCode + static_cast<int>(kind);
-}
+constexpr int CodeOf(Kind kind) { return kFirstLongCode + static_cast<int>(kind); }
 
-Kind KindOf(int code) {
-    return static_cast<Kind>(code - kFirstLongCode);
-}
+Kind KindOf(int code) { return static_cast<Kind>(code - kFirstLongCode); }
 
 // The one option that says nothing of what to show, only how: after every kind.
 constexpr int kHolidaysOnlyCode = CodeOf(Kind::kIcs) + 1;
@@ -163,8 +157,8 @@ UsageError OptionError(int code, std::string_view argument) {
         }
     }
     if (!name.empty() && count > 1) {
-        return UsageError("option " + Quoted(argument.substr(0, name.size() + 2)) + " is ambiguous; possibilities:" +
-                          possibilities);
+        return UsageError("option " + Quoted(argument.substr(0, name.size() + 2)) +
+                          " is ambiguous; possibilities:" + possibilities);
     }
     return UsageError("unrecognized option " + Quoted(argument) + " (see --help)");
 }
@@ -173,7 +167,7 @@ UsageError OptionError(int code, std::string_view argument) {
 // options may follow operands, and "--" ends the options.
 struct ParsedOptions {
     std::optional<KoyomiRequest::Kind> mode;  // the one option that says what to show
-    std::optional<std::string> value;  // its value after "=" or in the next argument
+    std::optional<std::string> value;         // its value after "=" or in the next argument
     bool holidaysOnly = false;
     std::vector<std::string> operands;
 };
@@ -213,9 +207,9 @@ ParsedOptions ReadOptions(std::span<const std::string_view> arguments) {
         }
         const Kind kind = KindOf(code);
         if (parsed.mode) {
-            throw UsageError(*parsed.mode == kind ? OptionName(kind) + " is given twice"
-                                                  : OptionName(kind) + " cannot be combined with " +
-                                                        OptionName(*parsed.mode));
+            throw UsageError(*parsed.mode == kind
+                                 ? OptionName(kind) + " is given twice"
+                                 : OptionName(kind) + " cannot be combined with " + OptionName(*parsed.mode));
         }
         parsed.mode = kind;
         if (optarg != nullptr) {
@@ -267,36 +261,35 @@ KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments, 
     request.kind = *parsed.mode;
     request.holidaysOnly = parsed.holidaysOnly;
     switch (request.kind) {
-    case Kind::kMonth:
-        // "--month 2009-06" as well as "--month=2009-06"; with neither, the month of today.
-        if (!parsed.value && !operands.empty()) {
-            parsed.value = operands[0];
-            operands.erase(operands.begin());
-        }
-        ExpectOperands(operands, 0, "");
-        if (parsed.value) {
-            request.first = ParseMonth(*parsed.value);
-        } else {
-            CheckKoyomiRange(today);
-            request.first = today.year() / today.month() / std::chrono::day{1};
-        }
-        break;
-    case Kind::kTerms:
-    case Kind::kHolidays:
-        ExpectOperands(operands, 0, "");
-        request.first = ParseYear(*parsed.value);
-        break;
-    case Kind::kTsv:
-    case Kind::kIcs:
-        ExpectOperands(operands, 2, OptionName(request.kind) + " needs START and END dates YYYY-MM-DD");
-        request.first = ParseDate(operands[0]);
-        request.last = ParseDate(operands[1]);
-        if (request.first > request.last) {
-            throw UsageError("START " + operands[0] + " is after END " + operands[1]);
-        }
-        break;
-    default:
-        ExpectOperands(operands, 0, "");
+        case Kind::kMonth:
+            // "--month 2009-06" as well as "--month=2009-06"; with neither, the month of today.
+            if (!parsed.value && !operands.empty()) {
+                parsed.value = operands[0];
+                operands.erase(operands.begin());
+            }
+            ExpectOperands(operands, 0, "");
+            if (parsed.value) {
+                request.first = ParseMonth(*parsed.value);
+            } else {
+                CheckKoyomiRange(today);
+                request.first = today.year() / today.month() / std::chrono::day{1};
+            }
+            break;
+        case Kind::kTerms:
+        case Kind::kHolidays:
+            ExpectOperands(operands, 0, "");
+            request.first = ParseYear(*parsed.value);
+            break;
+        case Kind::kTsv:
+        case Kind::kIcs:
+            ExpectOperands(operands, 2, OptionName(request.kind) + " needs START and END dates YYYY-MM-DD");
+            request.first = ParseDate(operands[0]);
+            request.last = ParseDate(operands[1]);
+            if (request.first > request.last) {
+                throw UsageError("START " + operands[0] + " is after END " + operands[1]);
+            }
+            break;
+        default: ExpectOperands(operands, 0, "");
     }
     return request;
 }

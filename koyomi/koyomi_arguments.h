@@ -33,8 +33,7 @@ inline constexpr std::chrono::year_month_day kLastKoyomiDay{std::chrono::year{23
 // The arguments after the program name, read by getopt_long: long options may be abbreviated,
 // take their value after "=" or as the next argument, and "--" ends them. `today` is the day
 // shown without a date and the month of --month without a value. Throws UsageError.
-KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments,
-                                   std::chrono::year_month_day today);
+KoyomiRequest ParseKoyomiArguments(std::span<const std::string_view> arguments, std::chrono::year_month_day today);
 
 // The date as YYYY-MM-DD.
 std::string IsoDateText(std::chrono::year_month_day date);

@@ -32,9 +32,7 @@ private:
 
 }  // namespace
 
-KoyomiDay KoyomiDayOf(std::chrono::year_month_day date) {
-    return {date, LunisolarDateOf(date), IsLeapMonth(date)};
-}
+KoyomiDay KoyomiDayOf(std::chrono::year_month_day date) { return {date, LunisolarDateOf(date), IsLeapMonth(date)}; }
 
 void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
                       const std::function<void(const KoyomiDay&)>& each) {

@@ -53,8 +53,8 @@ icaltimetype FixedStamp() {
 
 std::string DateDigits(std::chrono::year_month_day date) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
     return text;
 }
 
@@ -106,13 +106,12 @@ std::string IcsEvents(const KoyomiDay& day) {
     const std::string oldDate = OldMonthText(day) + "/" + std::to_string(old.oldDay);
     const std::string description = "旧暦：" + std::to_string(old.oldYear) + "年" + OldMonthText(day) + "月" +
                                     std::to_string(old.oldDay) + "日 " + old.rokuyo + "\n日の干支：" +
-                                    old.daySexagenary + "\n月齢：" + NumText(RoundTo(old.moonAge, 2)) +
-                                    "（午前0時）";
+                                    old.daySexagenary + "\n月齢：" + NumText(RoundTo(old.moonAge, 2)) + "（午前0時）";
     std::string events = IcalText(AllDayEvent(day.date, "day", old.rokuyo + " 旧" + oldDate, description).get());
     if (const std::optional<SolarTerm> term = SolarTermOf(day)) {
         const std::string name(SolarTermName(term->longitude));
-        const std::string termDescription = name + "：太陽黄経" + std::to_string(term->longitude) +
-                                            "度\n時刻：" + LocalMinuteText(term->moment) + "（日本時間）";
+        const std::string termDescription = name + "：太陽黄経" + std::to_string(term->longitude) + "度\n時刻：" +
+                                            LocalMinuteText(term->moment) + "（日本時間）";
         events += IcalText(AllDayEvent(day.date, "term", name, termDescription).get());
     }
     if (const std::optional<std::string_view> holiday = HolidayOf(day)) {

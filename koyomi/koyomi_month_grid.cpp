@@ -85,7 +85,8 @@ std::string GridLine(const std::vector<std::string>& cells, std::optional<std::s
             line += ' ';
         }
         const std::string& text = cells[i];
-        line += i == marked ? std::string(kCellWidth - DisplayWidth(text), ' ') + ReverseVideo(text) : RightAligned(text);
+        line +=
+            i == marked ? std::string(kCellWidth - DisplayWidth(text), ' ') + ReverseVideo(text) : RightAligned(text);
     }
     line.erase(line.find_last_not_of(' ') + 1);
     return line + "\n";
@@ -94,7 +95,7 @@ std::string GridLine(const std::vector<std::string>& cells, std::optional<std::s
 struct DayCells {
     std::string civilDay;  // marked 祝 on a holiday
     std::string holiday;   // the holiday's line under the week, or nothing
-    std::string oldDay;  // the lunisolar day, with its month on the civil 1st and on its own 1st
+    std::string oldDay;    // the lunisolar day, with its month on the civil 1st and on its own 1st
     std::string rokuyo;
     std::string solarTerm;  // the name of the term that falls on the day, or nothing
 };
@@ -129,8 +130,8 @@ int DisplayWidth(std::string_view text) {
 
 std::string MonthGrid(year_month month, std::optional<year_month_day> marked) {
     const std::array<std::string, 7> weekdays = WeekdayNames();
-    std::string grid = Centred(Heading(month)) + "\n" + Centred(kLegend) + "\n" +
-                       GridLine({weekdays.begin(), weekdays.end()});
+    std::string grid =
+        Centred(Heading(month)) + "\n" + Centred(kLegend) + "\n" + GridLine({weekdays.begin(), weekdays.end()});
 
     const year_month_day first{month / day{1}};
     const year_month_day last{month / std::chrono::last};

@@ -74,12 +74,11 @@ std::string TsvLine(const KoyomiDay& day) {
         seasonal += (seasonal.empty() ? "" : "・") + std::string(name);
     }
     std::string line = IsoDateText(day.date);
-    for (const std::string& field : {std::to_string(old.oldYear), std::to_string(old.oldMonth),
-                                     std::string(day.leapMonth ? "1" : "0"), std::to_string(old.oldDay),
-                                     old.rokuyo, old.daySexagenary, ShortestText(old.moonAge),
-                                     ShortestText(old.illumination), std::to_string(old.phaseIndex),
-                                     std::string(HolidayOf(day).value_or("")),
-                                     term ? std::string(SolarTermName(term->longitude)) : std::string(), seasonal}) {
+    for (const std::string& field :
+         {std::to_string(old.oldYear), std::to_string(old.oldMonth), std::string(day.leapMonth ? "1" : "0"),
+          std::to_string(old.oldDay), old.rokuyo, old.daySexagenary, ShortestText(old.moonAge),
+          ShortestText(old.illumination), std::to_string(old.phaseIndex), std::string(HolidayOf(day).value_or("")),
+          term ? std::string(SolarTermName(term->longitude)) : std::string(), seasonal}) {
         line += '\t';
         line += field;
     }

@@ -1,5 +1,6 @@
 #include "platform/x11_window.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace orvane {
 namespace {
@@ -56,7 +56,7 @@ std::vector<xcb_atom_t> AtomsOf(xcb_connection_t* connection, xcb_window_t windo
     return atoms;
 }
 
-constexpr std::uint32_t kAddState = 1;  // _NET_WM_STATE_ADD
+constexpr std::uint32_t kAddState = 1;         // _NET_WM_STATE_ADD
 constexpr std::uint32_t kFromApplication = 1;  // the source: a normal application, not a pager
 
 // An EWMH request about the window, sent to the root window where the window manager listens.
@@ -68,7 +68,8 @@ void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
     message.window = window;
     message.type = type;
     std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(connection, 0, RootOf(connection), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
 }
 
@@ -110,11 +111,11 @@ void AskForAccessoryHints(QWindow* window) {
 std::string X11WindowManagerName() {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) return {};
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, RootOf(connection), Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                         XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, RootOf(connection),
+                                                Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+                               nullptr);
     if (reply == nullptr) return {};
     xcb_window_t manager = XCB_WINDOW_NONE;
     if (reply->format == 32 && xcb_get_property_value_length(reply) == sizeof manager) {

@@ -7,19 +7,13 @@
 namespace orvane {
 namespace {
 
-bool Add(std::uint64_t& sum, std::uint64_t value) {
-    return !__builtin_add_overflow(sum, value, &sum);
-}
+bool Add(std::uint64_t& sum, std::uint64_t value) { return !__builtin_add_overflow(sum, value, &sum); }
 
 // ParseProcStat makes sure that the sum fits.
-std::uint64_t Total(const CpuTimes& times) {
-    return times.busy + times.idle;
-}
+std::uint64_t Total(const CpuTimes& times) { return times.busy + times.idle; }
 
 // How far a counter went up, 0 when it went down.
-std::uint64_t Rise(std::uint64_t before, std::uint64_t after) {
-    return after > before ? after - before : 0;
-}
+std::uint64_t Rise(std::uint64_t before, std::uint64_t after) { return after > before ? after - before : 0; }
 
 }  // namespace
 

@@ -24,7 +24,8 @@ std::optional<std::int64_t> FieldBytes(std::string_view text, std::string_view n
         std::uint64_t kibibytes = 0;
         const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), kibibytes);
         if (error != std::errc() || std::string_view(end, rest.data() + rest.size()) != " kB") return std::nullopt;
-        if (kibibytes > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / 1024) return std::nullopt;
+        if (kibibytes > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / 1024)
+            return std::nullopt;
         return static_cast<std::int64_t>(kibibytes * 1024);
     }
     return std::nullopt;

@@ -1,9 +1,9 @@
 #include "probes/text_source.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <memory>
 #include <unistd.h>
+#include <cerrno>
+#include <memory>
 #include <utility>
 
 namespace orvane {

@@ -154,8 +154,10 @@ double RoundTo(double x, int digits) {
     if (up) {
         std::size_t i = kept.size();
         while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
-        if (i == 0) kept.insert(kept.begin(), '1');
-        else ++kept[i - 1];
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
     }
     if (kept.empty() || kept.find_first_not_of('0') == std::string::npos) return 0.0;
 

@@ -23,8 +23,9 @@ namespace orvane {
 namespace {
 
 std::unique_ptr<icu::DateFormat> CreateFormat(bool date, const icu::Locale& locale) {
-    return std::unique_ptr<icu::DateFormat>(date ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
-                                                 : icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
+    return std::unique_ptr<icu::DateFormat>(
+        date ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
+             : icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
 }
 
 // ICU gives no format when its data for the locale cannot be loaded; the plain one then serves.

@@ -99,7 +99,8 @@ std::int64_t SecondsBetween(double from, double to) {
 }
 
 double TimeFromParts(int hour, int minute, int second) {
-    const std::int64_t seconds = static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 + second;
+    const std::int64_t seconds =
+        static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 + second;
     return static_cast<double>(seconds) / kSecondsPerDay;
 }
 

@@ -25,8 +25,8 @@ std::int64_t Nanoseconds(const timespec& t) { return static_cast<std::int64_t>(t
 LocalZone::FileState StateOf(const std::string& file) {
     struct stat status {};
     if (file.empty() || stat(file.c_str(), &status) != 0) return {};
-    return LocalZone::FileState{true, status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
-                                Nanoseconds(status.st_ctim)};
+    return LocalZone::FileState{
+        true, status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
 }
 
 // tzset alone reads the zone anew only when TZ changes or, with TZ unset, when the file's inode or

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include <unicode/decimfmt.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 #include <unicode/unistr.h>
 
 #include "runtime/conversions.h"
@@ -31,7 +31,8 @@ const icu::DecimalFormat& PatternFormat(std::string_view pattern, const DisplayL
     if (U_FAILURE(status)) {
         throw ConversionError("FormatNumber: no number symbols for '" + Escaped(locale.name) + "'");
     }
-    auto format = std::make_unique<icu::DecimalFormat>(icu::UnicodeString::fromUTF8(pattern), symbols.release(), status);
+    auto format =
+        std::make_unique<icu::DecimalFormat>(icu::UnicodeString::fromUTF8(pattern), symbols.release(), status);
     if (U_FAILURE(status)) throw ConversionError("FormatNumber: unusable pattern \"" + std::string(pattern) + "\"");
     format->setRoundingMode(icu::DecimalFormat::kRoundHalfEven);
     return *formats.emplace(std::move(key), std::move(format)).first->second;

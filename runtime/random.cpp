@@ -18,8 +18,8 @@ std::uint64_t SplitMix(std::uint64_t z) {
 // two reseeds within one microsecond still bring different entropy.
 std::uint64_t ClockEntropy() {
     static std::atomic<std::uint64_t> calls{0};
-    const auto wall = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto wall =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
     const auto steady = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(wall.count()) ^
            SplitMix(static_cast<std::uint64_t>(steady.count()) + kGolden * ++calls);

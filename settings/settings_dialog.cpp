@@ -26,8 +26,8 @@ namespace {
 
 const DialogMessage kOddInputMessage{QStringLiteral("お願いですから空白とか変なもん入れないで下さい。"),
                                      QStringLiteral("(*´・ω・`)ノ")};
-const DialogMessage kBelow60Message{QStringLiteral("数値を60以下にすると見えなくなって大変なことになるのでやっちゃだめ。"),
-                                    QStringLiteral("('A`)ﾉ")};
+const DialogMessage kBelow60Message{
+    QStringLiteral("数値を60以下にすると見えなくなって大変なことになるのでやっちゃだめ。"), QStringLiteral("('A`)ﾉ")};
 
 // Titled with the application's name, as the program set it at start-up.
 DialogMessage Above255Message() {
@@ -112,16 +112,17 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
     shape1->setPalette(shapePalette);
 
     auto* label1 = Place(new QLabel(QStringLiteral("透明化設定：0～255"), this), "Label1", QRect(8, 4, 193, 15));
-    auto* label2 = Place(new QLabel(QStringLiteral("0：透明化取消　1（薄）～255（濃）"), this), "Label2",
-                         QRect(8, 20, 193, 15));
+    auto* label2 =
+        Place(new QLabel(QStringLiteral("0：透明化取消　1（薄）～255（濃）"), this), "Label2", QRect(8, 20, 193, 15));
     alphaText_ = Place(new QLineEdit(this), "txtToumei", QRect(10, 44, 61, 19));
     setButton_ = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", QRect(138, 44, 61, 19));
     shadowsBox_ = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", QRect(10, 72, 89, 20));
     miniSizeBox_ = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", QRect(106, 72, 95, 19));
-    topMostBox_ = Place(new OptionCheckBox(QStringLiteral("常に手前に表示する"), this), "chk_DispTop",
-                        QRect(10, 96, 191, 20));
+    topMostBox_ =
+        Place(new OptionCheckBox(QStringLiteral("常に手前に表示する"), this), "chk_DispTop", QRect(10, 96, 191, 20));
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, alphaText_}) widget->setFont(GothicFont(9.75));
+    for (QWidget* widget : std::initializer_list<QWidget*>{label1, label2, alphaText_})
+        widget->setFont(GothicFont(9.75));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     alphaText_->setMaxLength(3);

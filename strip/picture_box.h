@@ -11,8 +11,8 @@
 namespace orvane {
 
 struct StripLine {
-    int x1, x2, y;         // pixels, in the box's own coordinates
-    std::int32_t colour;   // packed as Rgb packs it
+    int x1, x2, y;        // pixels, in the box's own coordinates
+    std::int32_t colour;  // packed as Rgb packs it
     bool visible = true;
 };
 

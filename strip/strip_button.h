@@ -12,8 +12,7 @@ class StripButton final : public QPushButton {
     Q_OBJECT
 
 public:
-    StripButton(const char* name, const PixelBox& box, const QString& caption, const QString& toolTip,
-                QWidget* parent);
+    StripButton(const char* name, const PixelBox& box, const QString& caption, const QString& toolTip, QWidget* parent);
 
     // Moves the button's left edge.
     void SetLeft(int left);

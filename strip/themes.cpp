@@ -26,14 +26,10 @@ std::int16_t AddToInt16(std::int16_t value, std::int32_t offset) {
 
 std::int32_t LineColour(LineSet set, int line, const Background& background) {
     switch (set) {
-        case LineSet::kBlack:
-            return Rgb(kBlack[line], kBlack[line], kBlack[line]);
-        case LineSet::kLavenderAtStartUp:
-            return Rgb(kLavenderAtStartUp[line], kLavenderAtStartUp[line], 255);
-        case LineSet::kLavenderInCycle:
-            return Rgb(kLavenderInCycle[line], kLavenderInCycle[line], 255);
-        case LineSet::kOffset:
-            break;
+        case LineSet::kBlack: return Rgb(kBlack[line], kBlack[line], kBlack[line]);
+        case LineSet::kLavenderAtStartUp: return Rgb(kLavenderAtStartUp[line], kLavenderAtStartUp[line], 255);
+        case LineSet::kLavenderInCycle: return Rgb(kLavenderInCycle[line], kLavenderInCycle[line], 255);
+        case LineSet::kOffset: break;
     }
     const std::int32_t offset = kOffsets[line];
     return Rgb(ToInt16(background.red.AsNumber() + offset), ToInt16(background.green.AsNumber() + offset),

@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     orvane::MakePeerStrip(strip, "bare strip");
     QLabel* clock = orvane::PeerLabel(&strip, orvane::kClockLeft, orvane::kClockWidth, Qt::white);
     QLabel* info = orvane::PeerLabel(&strip, orvane::kInfoLeft, orvane::kInfoWidth, Qt::white);
-    const auto showClock = [clock] { clock->setText(QDateTime::currentDateTime().toString("yyyy/MM/dd ddd HH:mm:ss")); };
+    const auto showClock = [clock] {
+        clock->setText(QDateTime::currentDateTime().toString("yyyy/MM/dd ddd HH:mm:ss"));
+    };
     const auto showInfo = [info] { info->setText(QString::number(QDateTime::currentMSecsSinceEpoch() / 500)); };
     QTimer clockTimer;
     orvane::TickEvery(clockTimer, 1000, showClock);

@@ -5,11 +5,11 @@
 // window manager, the program's own window is a child of the root.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <csignal>
-#include <cstdio>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdio>
 
 namespace {
 

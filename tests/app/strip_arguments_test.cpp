@@ -39,7 +39,10 @@ TEST(StripArgumentsTest, EachCommandLine) {
         // What the user typed cannot reach the terminal raw or break the message's line.
         {{"\x1b]0;owned\x07"}, Kind::kUsageError, "unknown argument \\x1b]0;owned\\x07"},
         {{"a\nb\\c"}, Kind::kUsageError, "unknown argument a\\nb\\\\c"},
-        {{"\xff\xc2\x9b" "2J"}, Kind::kUsageError, "unknown argument \\xff\\u009b2J"},
+        {{"\xff\xc2\x9b"
+          "2J"},
+         Kind::kUsageError,
+         "unknown argument \\xff\\u009b2J"},
         {{"月"}, Kind::kUsageError, "unknown argument 月"},
     };
     for (const ArgumentCase& c : cases) {

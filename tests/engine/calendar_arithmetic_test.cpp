@@ -20,9 +20,7 @@ TEST(NormalizeAngle, BringsAnglesIntoOneTurn) {
     }
 }
 
-TEST(NormalizeAngle, TinyNegativeRoundsToExactly360) {
-    EXPECT_EQ(NormalizeAngle(-1e-15), 360.0);
-}
+TEST(NormalizeAngle, TinyNegativeRoundsToExactly360) { EXPECT_EQ(NormalizeAngle(-1e-15), 360.0); }
 
 struct CivilCase {
     std::int16_t year, month, day, hour, minute, second;
@@ -31,13 +29,10 @@ struct CivilCase {
 
 TEST(JulianDay, CivilDatesGiveMoments) {
     const CivilCase cases[] = {
-        {2000, 1, 1, 0, 0, 0, 2451544},
-        {2009, 6, 17, 0, 0, 0, 2454999},
+        {2000, 1, 1, 0, 0, 0, 2451544},   {2009, 6, 17, 0, 0, 0, 2454999},
         {1900, 2, 28, 0, 0, 0, 2415078},  // 1900 has no 29 February
-        {1900, 3, 1, 0, 0, 0, 2415079},
-        {2000, 2, 29, 0, 0, 0, 2451603},
-        {2000, 3, 1, 0, 0, 0, 2451604},
-        {2010, 1, 1, 0, 0, 0, 2455197},
+        {1900, 3, 1, 0, 0, 0, 2415079},   {2000, 2, 29, 0, 0, 0, 2451603},
+        {2000, 3, 1, 0, 0, 0, 2451604},   {2010, 1, 1, 0, 0, 0, 2455197},
         {2009, 13, 1, 0, 0, 0, 2455197},  // month 13 is January of the next year
         {1582, 10, 4, 0, 0, 0, 2299149},  // no Julian calendar before the reform
         {1582, 10, 15, 0, 0, 0, 2299160},
@@ -68,8 +63,8 @@ TEST(DateToJulianDay, IsHalfADayAboveJulianDayToTheSecond) {
     };
     for (const CivilCase& c : cases) {
         const double dateValue = DateValueFromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second);
-        EXPECT_NEAR(DateToJulianDay(dateValue) - JulianDay(c.year, c.month, c.day, c.hour, c.minute, c.second),
-                    0.5, 1e-8)
+        EXPECT_NEAR(DateToJulianDay(dateValue) - JulianDay(c.year, c.month, c.day, c.hour, c.minute, c.second), 0.5,
+                    1e-8)
             << c.year;
     }
 }

@@ -26,11 +26,10 @@ TEST(IsLeapMonth, MonthsThatRepeatTheNumberBefore) {
         bool leap;
     };
     const Case cases[] = {
-        {2009y / 6 / 23, 5, true, true},     // the first day of leap 5
-        {2009y / 7 / 21, 5, true, true},     // its last day
-        {2009y / 7 / 22, 6, false, false},   // the month after it
-        {2023y / 3 / 22, 2, true, true},
-        {2033y / 8 / 25, 7, true, true},
+        {2009y / 6 / 23, 5, true, true},    // the first day of leap 5
+        {2009y / 7 / 21, 5, true, true},    // its last day
+        {2009y / 7 / 22, 6, false, false},  // the month after it
+        {2023y / 3 / 22, 2, true, true},    {2033y / 8 / 25, 7, true, true},
         {1700y / 3 / 21, 2, true, false},    // straight after month 1
         {2224y / 3 / 21, 2, true, false},    // straight after month 1
         {2033y / 12 / 22, 11, true, false},  // straight after month 10

@@ -10,8 +10,7 @@ TEST(LongitudeSeries, WorkedValuesToTenDecimals) {
         double t, sun, moon;
     };
     const Case cases[] = {
-        {0, 280.3773624988, 223.3139267251},
-        {3454.125 / 36525, 85.5948571396, 3.7960251511},  // 2009-06-17 00:00 local
+        {0, 280.3773624988, 223.3139267251}, {3454.125 / 36525, 85.5948571396, 3.7960251511},  // 2009-06-17 00:00 local
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(SunLongitude(c.t), c.sun, 5e-11) << c.t;

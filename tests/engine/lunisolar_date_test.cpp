@@ -64,19 +64,14 @@ TEST_P(LunisolarWorkedRows, MonthTable) {
 INSTANTIATE_TEST_SUITE_P(
     Worked, LunisolarWorkedRows,
     testing::Values(
-        WorkedRow{2009, 6, 17, 2009, 5, 25, "大安", "癸巳", 23.12, 42.9, 22, false,
-                  2, -1, 3, {2, 3, 4, 5, 6, 7}},
+        WorkedRow{2009, 6, 17, 2009, 5, 25, "大安", "癸巳", 23.12, 42.9, 22, false, 2, -1, 3, {2, 3, 4, 5, 6, 7}},
         // Row 1 is the leap month repeating 5; its new moon falls later that day.
-        WorkedRow{2009, 6, 23, 2009, 5, 1, "大安", "己亥", 29.12, 0.1, 0, true,
-                  5, 1, 1, {5, 5, 6, 7, 8, 9}},
-        WorkedRow{2009, 7, 22, 2009, 6, 1, "赤口", "戊辰", 28.81, 0.4, 27, false,
-                  5, 1, 2, {5, 5, 6, 7, 8, 9}},
+        WorkedRow{2009, 6, 23, 2009, 5, 1, "大安", "己亥", 29.12, 0.1, 0, true, 5, 1, 1, {5, 5, 6, 7, 8, 9}},
+        WorkedRow{2009, 7, 22, 2009, 6, 1, "赤口", "戊辰", 28.81, 0.4, 27, false, 5, 1, 2, {5, 5, 6, 7, 8, 9}},
         // Lunisolar year one below the civil year.
-        WorkedRow{2010, 1, 10, 2009, 11, 26, "赤口", "庚申", 24.12, 27.7, 23, false,
-                  11, -1, 0, {11, 12, 1, 2, 3, 4}},
+        WorkedRow{2010, 1, 10, 2009, 11, 26, "赤口", "庚申", 24.12, 27.7, 23, false, 11, -1, 0, {11, 12, 1, 2, 3, 4}},
         // The first search lands on the new moon after term 0; the table shifts up by one.
-        WorkedRow{2023, 3, 22, 2023, 2, 1, "友引", "己卯", 29.33, 0.0, 0, true,
-                  2, 1, 1, {2, 2, 3, 4, 5, 6}}));
+        WorkedRow{2023, 3, 22, 2023, 2, 1, "友引", "己卯", 29.33, 0.0, 0, true, 2, 1, 1, {2, 2, 3, 4, 5, 6}}));
 
 TEST(DaySexagenary, WorkedDays) {
     EXPECT_EQ(DaySexagenary(2454999), "癸巳");

@@ -18,9 +18,7 @@ struct LocalTime {
     std::int16_t year, month, day, hour, minute;
 };
 
-double MomentOf(const LocalTime& t) {
-    return JulianDay(t.year, t.month, t.day, t.hour, t.minute, 0);
-}
+double MomentOf(const LocalTime& t) { return JulianDay(t.year, t.month, t.day, t.hour, t.minute, 0); }
 
 SolarTerm TermOf(int year, int longitude) {
     for (const SolarTerm& term : SolarTermsOfYear(year)) {
@@ -40,10 +38,10 @@ TEST(SolarTerms, MomentsOfTheApparentSun) {
         LocalTime published;
     };
     const Case cases[] = {
-        {0, {2023, 3, 21, 6, 24}},   {90, {2023, 6, 21, 23, 58}},  {180, {2023, 9, 23, 15, 50}},
-        {270, {2023, 12, 22, 12, 27}}, {0, {2024, 3, 20, 12, 6}},   {90, {2024, 6, 21, 5, 51}},
-        {180, {2024, 9, 22, 21, 44}}, {270, {2024, 12, 21, 18, 21}}, {0, {2025, 3, 20, 18, 1}},
-        {90, {2025, 6, 21, 11, 42}},  {180, {2025, 9, 23, 3, 19}},  {270, {2025, 12, 22, 0, 3}},
+        {0, {2023, 3, 21, 6, 24}},     {90, {2023, 6, 21, 23, 58}},   {180, {2023, 9, 23, 15, 50}},
+        {270, {2023, 12, 22, 12, 27}}, {0, {2024, 3, 20, 12, 6}},     {90, {2024, 6, 21, 5, 51}},
+        {180, {2024, 9, 22, 21, 44}},  {270, {2024, 12, 21, 18, 21}}, {0, {2025, 3, 20, 18, 1}},
+        {90, {2025, 6, 21, 11, 42}},   {180, {2025, 9, 23, 3, 19}},   {270, {2025, 12, 22, 0, 3}},
     };
     for (const Case& c : cases) {
         const SolarTerm term = TermOf(c.published.year, c.longitude);
@@ -58,10 +56,10 @@ TEST(SolarTerms, OnTheirTrueDaysNearMidnight) {
         double seconds;  // after the day's midnight
     };
     const Case cases[] = {
-        {285, {2023, 1, 6, 0, 0}, 290.7},     // 小寒 00:04:50, the series had it on the 5th
-        {270, {2025, 12, 22, 0, 0}, 185.1},   // 冬至 00:03:05, the series had it on the 21st
-        {240, {2118, 11, 22, 0, 0}, 86397.5}, // 小雪 2.5 s before midnight
-        {210, {2192, 10, 23, 0, 0}, 1.7},     // 霜降 1.7 s after midnight
+        {285, {2023, 1, 6, 0, 0}, 290.7},      // 小寒 00:04:50, the series had it on the 5th
+        {270, {2025, 12, 22, 0, 0}, 185.1},    // 冬至 00:03:05, the series had it on the 21st
+        {240, {2118, 11, 22, 0, 0}, 86397.5},  // 小雪 2.5 s before midnight
+        {210, {2192, 10, 23, 0, 0}, 1.7},      // 霜降 1.7 s after midnight
     };
     for (const Case& c : cases) {
         const SolarTerm term = TermOf(c.day.year, c.longitude);
@@ -122,9 +120,9 @@ TEST(DeltaT, ObservedAndPolynomial) {
         double seconds;
     };
     const Case cases[] = {
-        {{1700, 1, 1, 0, 0}, 8.83},  {{1900, 1, 1, 0, 0}, -2.79}, {{1950, 1, 1, 0, 0}, 29.07},
+        {{1700, 1, 1, 0, 0}, 8.83},     {{1900, 1, 1, 0, 0}, -2.79},  {{1950, 1, 1, 0, 0}, 29.07},
         {{1999, 12, 31, 0, 0}, 64.184},  // 32.184 s + 32 leap seconds (observed: 63.8 s)
-        {{2025, 6, 1, 0, 0}, 69.184}, {{2150, 1, 1, 0, 0}, 328.48}, {{2300, 1, 1, 0, 0}, 717.28},
+        {{2025, 6, 1, 0, 0}, 69.184},   {{2150, 1, 1, 0, 0}, 328.48}, {{2300, 1, 1, 0, 0}, 717.28},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(DeltaTSeconds(MomentOf(c.day)), c.seconds, 0.05) << c.day.year;
@@ -141,7 +139,7 @@ TEST(SolarTerms, NamesFromTheVernalEquinox) {
         int longitude;
         const char* name;
     };
-    const Case cases[] = {{0, "春分"},   {15, "清明"},  {75, "芒種"},  {90, "夏至"},  {180, "秋分"},
+    const Case cases[] = {{0, "春分"},   {15, "清明"},  {75, "芒種"},  {90, "夏至"}, {180, "秋分"},
                           {270, "冬至"}, {285, "小寒"}, {315, "立春"}, {345, "啓蟄"}};
     for (const Case& c : cases) {
         EXPECT_EQ(SolarTermName(c.longitude), c.name) << c.longitude;

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include "generated/version.h"
-
 
 extern char** environ;
 
@@ -196,7 +195,8 @@ TEST(KoyomiCommand, HolidaysOfAYear) {
     const Outcome none = RunKoyomi({"--holidays", "1900"});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "");
-    EXPECT_EQ(RunKoyomi({"--holidays", "1948"}).out, "1948-09-23 秋分の日\n1948-11-03 文化の日\n1948-11-23 勤労感謝の日\n");
+    EXPECT_EQ(RunKoyomi({"--holidays", "1948"}).out,
+              "1948-09-23 秋分の日\n1948-11-03 文化の日\n1948-11-23 勤労感謝の日\n");
 }
 
 TEST(KoyomiCommand, SolarTermLineOnItsDayOnly) {
@@ -275,8 +275,8 @@ TEST(KoyomiCommand, HelpNamesEveryOptionAndTheColumns) {
     const Outcome help = RunKoyomi({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* part : {"--month [YYYY-MM]", "--tsv START END", "1700-01-01", "2300-12-31", "illumination",
-                             "Exit status"}) {
+    for (const char* part :
+         {"--month [YYYY-MM]", "--tsv START END", "1700-01-01", "2300-12-31", "illumination", "Exit status"}) {
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     }
 }
@@ -306,7 +306,8 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
         {{"--holidays", "2027", "--terms", "2027"}, "--terms cannot be combined with --holidays"},
         {{"--holidays-only", "2027-01-01"}, "--holidays-only goes with --ics only"},
         {{"--tsv", "--holidays-only", "2027-01-01", "2027-01-02"}, "--holidays-only goes with --ics only"},
-        {{"--ics", "--holidays-only=1", "2027-01-01", "2027-01-02"}, "option '--holidays-only' doesn't allow an argument"},
+        {{"--ics", "--holidays-only=1", "2027-01-01", "2027-01-02"},
+         "option '--holidays-only' doesn't allow an argument"},
         {{"--holi", "2027"}, "option '--holi' is ambiguous; possibilities: '--holidays' '--holidays-only'"},
         {{"--tsv=2009-06-17", "2009-06-18"}, "--tsv takes START and END as two arguments"},
         {{"--ics", "2009-06-18", "2009-06-17"}, "is after"},
@@ -367,7 +368,8 @@ TEST(KoyomiCommand, ArgumentsInMessagesAreEscaped) {
         EXPECT_EQ(outcome.status, 2) << c.message;
         EXPECT_EQ(outcome.err, c.message);
     }
-    EXPECT_EQ(RunKoyomi({"--month", "2024\x1b"}).err, "orvane-koyomi: '2024\\x1b' is not a month of the form YYYY-MM\n");
+    EXPECT_EQ(RunKoyomi({"--month", "2024\x1b"}).err,
+              "orvane-koyomi: '2024\\x1b' is not a month of the form YYYY-MM\n");
 }
 
 TEST(KoyomiCommand, HelpAndVersion) {
@@ -430,9 +432,7 @@ std::string LocalDateText(const char* format) {
     return text;
 }
 
-std::string ThisMonth() {
-    return LocalDateText("%Y-%m");
-}
+std::string ThisMonth() { return LocalDateText("%Y-%m"); }
 
 TEST(KoyomiCommand, MonthWithoutAValueIsThisMonth) {
     // The month may turn while the command runs: it is one of the months before and after it.
@@ -504,9 +504,7 @@ std::string WithoutReverseVideo(std::string text) {
     return text;
 }
 
-std::string Today() {
-    return LocalDateText("%Y-%m-%d");
-}
+std::string Today() { return LocalDateText("%Y-%m-%d"); }
 
 // Today in reverse video on a terminal, and only there: the text is otherwise what a file gets.
 TEST(KoyomiCommand, TodayIsMarkedOnATerminalOnly) {
@@ -526,8 +524,8 @@ TEST(KoyomiCommand, TodayIsMarkedOnATerminalOnly) {
         {{"--terms", "2027"}, nullptr, false},
     };
     for (const Case& c : cases) {
-        const std::string label = (c.arguments.empty() ? "today" : c.arguments[0]) + " NO_COLOR=" +
-                                  (c.noColor != nullptr ? c.noColor : "unset");
+        const std::string label = (c.arguments.empty() ? "today" : c.arguments[0]) +
+                                  " NO_COLOR=" + (c.noColor != nullptr ? c.noColor : "unset");
         // The day may turn while the command runs: the mark is on the day before or after it.
         const std::string before = Today();
         const std::string shown = RunOnTerminal(c.arguments, c.noColor);
@@ -767,9 +765,7 @@ std::string CellUnder(const std::vector<std::string>& lines, int civilDay, std::
     return "no day " + std::to_string(civilDay);
 }
 
-std::string OldDayCell(const std::vector<std::string>& lines, int civilDay) {
-    return CellUnder(lines, civilDay, 1);
-}
+std::string OldDayCell(const std::vector<std::string>& lines, int civilDay) { return CellUnder(lines, civilDay, 1); }
 
 // The days off of 2019's Golden Week marked in their cells and named under their weeks.
 TEST(KoyomiCommand, MonthGridMarksAndNamesHolidays) {
@@ -803,10 +799,9 @@ TEST(KoyomiCommand, MonthGridShowsTheLunisolarMonthOnTheCivilFirstAndOnItsOwnFir
         const char* oldDay;
     };
     const Case cases[] = {
-        {"2009-06", 1, "5/9"},    {"2009-06", 2, "10"},     {"2009-06", 23, "閏5/1"},
-        {"2009-07", 1, "閏5/9"},  {"2009-07", 22, "6/1"},   {"2010-01", 1, "11/17"},
-        {"1700-01", 1, "11/12"},  {"2034-01", 20, "12/1"},
-        {"2034-01", 1, "11/11"},  // the conversion's leap row, but no repeated number
+        {"2009-06", 1, "5/9"},     {"2009-06", 2, "10"},    {"2009-06", 23, "閏5/1"}, {"2009-07", 1, "閏5/9"},
+        {"2009-07", 22, "6/1"},    {"2010-01", 1, "11/17"}, {"1700-01", 1, "11/12"},  {"2034-01", 20, "12/1"},
+        {"2034-01", 1, "11/11"},    // the conversion's leap row, but no repeated number
         {"1757-01", 1, "閏11/11"},  // the widest cell there is
     };
     for (const Case& c : cases) {

@@ -33,8 +33,7 @@ public:
     }
     void BeginMove(QWindow*, MovePress press) override {
         log.push_back("BeginMove " + std::to_string(press.pointer.x()) + "," + std::to_string(press.pointer.y()) +
-                      " from " + std::to_string(press.windowOrigin.x()) + "," +
-                      std::to_string(press.windowOrigin.y()));
+                      " from " + std::to_string(press.windowOrigin.x()) + "," + std::to_string(press.windowOrigin.y()));
     }
 
     QPoint PlaceOf(QWindow* window) override { return window != nullptr ? window->position() : QPoint(); }

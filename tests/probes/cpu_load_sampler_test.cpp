@@ -36,9 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"TotalBackwards", "cpu  1040 20 320 4000 200 30 40 50 900 90\n", 0},
                     // Busy went down while the total rose: no busy time to show.
                     Reading{"BusyDownTotalUp", "cpu  900 10 300 5250 250 30 40 50 900 90\n", 0},
-                    Reading{"Unchanged", kBase, 0},
-                    Reading{"Unreadable", std::nullopt, 0},
-                    Reading{"Empty", "", 0},
+                    Reading{"Unchanged", kBase, 0}, Reading{"Unreadable", std::nullopt, 0}, Reading{"Empty", "", 0},
                     Reading{"CutMidLine", "cpu  1040 20 320 5250 250 30 40 5", 0},
                     Reading{"TooFewColumns", "cpu  1040 20 320\n", 0},
                     Reading{"NotNumbers", "cpu  1040 twenty 320 5250 250\n", 0},
@@ -65,8 +63,8 @@ TEST(CpuLoadSamplerTest, CountersThatWentBackwardsBecomeTheNewBase) {
 
 TEST(CpuLoadSamplerTest, APartThatWentBackwardsIsStillTheNewBase) {
     // After the iowait dip the next reading measures from the dipped figures.
-    CpuLoadSampler sampler(Script({kBase, "cpu  1100 10 300 5000 199 20 30 40 900 90\n",
-                                   "cpu  1100 10 300 5100 199 20 30 40 900 90\n"}));
+    CpuLoadSampler sampler(
+        Script({kBase, "cpu  1100 10 300 5000 199 20 30 40 900 90\n", "cpu  1100 10 300 5100 199 20 30 40 900 90\n"}));
     sampler.Sample();
     EXPECT_EQ(sampler.Sample(), 100);
     EXPECT_EQ(sampler.Sample(), 0);

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "MemTotal:       16777216 kB\nMemFree:         1048576 kB\nMemAvailable:    5242880 kB\n",
                     MemoryFigures{69, 16 * kGiB, 5 * kGiB}},
         MeminfoCase{"RoundsLoadToNearest", "MemTotal: 3 kB\nMemAvailable: 1 kB\n", MemoryFigures{67, 3072, 1024}},
-        MeminfoCase{"AllFree", "MemAvailable: 4096 kB\nMemTotal: 4096 kB\n", MemoryFigures{0, 4096 * 1024, 4096 * 1024}},
+        MeminfoCase{"AllFree", "MemAvailable: 4096 kB\nMemTotal: 4096 kB\n",
+                    MemoryFigures{0, 4096 * 1024, 4096 * 1024}},
         MeminfoCase{"NoneFree", "MemTotal: 4096 kB\nMemAvailable: 0 kB\n", MemoryFigures{100, 4096 * 1024, 0}},
         MeminfoCase{"NoAvailableLine", "MemTotal: 4096 kB\nMemFree: 100 kB\n", std::nullopt},
         MeminfoCase{"ZeroTotal", "MemTotal: 0 kB\nMemAvailable: 0 kB\n", std::nullopt},
@@ -52,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MeminfoProbeTest, KeepsLastGoodFiguresWhenTheFileFails) {
     std::vector<std::optional<std::string>> texts = {
-        std::nullopt,                                    // unreadable before any good read
-        "MemTotal: 1000 kB\nMemAvailable: 250 kB\n",     // good
-        std::nullopt,                                    // unreadable
-        "MemTotal: garbage\n",                           // malformed
-        "MemTotal: 1000 kB\nMemAvailable: 500 kB\n",     // good again
+        std::nullopt,                                 // unreadable before any good read
+        "MemTotal: 1000 kB\nMemAvailable: 250 kB\n",  // good
+        std::nullopt,                                 // unreadable
+        "MemTotal: garbage\n",                        // malformed
+        "MemTotal: 1000 kB\nMemAvailable: 500 kB\n",  // good again
     };
     std::size_t next = 0;
     MeminfoProbe probe([&] { return texts.at(next++); });

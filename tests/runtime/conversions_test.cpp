@@ -18,8 +18,11 @@ TEST(Floor, GoesDownForNegatives) {
 }
 
 TEST(ToInt, RoundsHalvesToEven) {
-    const struct { double in; int expected; } cases[] = {
-        {0.5, 0},   {1.5, 2},   {2.5, 2},     {3.5, 4},     {-0.5, 0},      {-1.5, -2},
+    const struct {
+        double in;
+        int expected;
+    } cases[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},      {-0.5, 0},        {-1.5, -2},
         {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto& c : cases) {
@@ -31,7 +34,10 @@ TEST(ToInt, RoundsHalvesToEven) {
 }
 
 TEST(ToInt, ReadsTextAsDecimalFirst) {
-    const struct { const char* in; int expected; } cases[] = {
+    const struct {
+        const char* in;
+        int expected;
+    } cases[] = {
         {"117", 117}, {" 117 ", 117}, {"-3", -3}, {"+7", 7}, {"2.5", 2}, {"3.5", 4}, {"1e2", 100}, {"0255", 255},
     };
     for (const auto& c : cases) {
@@ -61,12 +67,15 @@ TEST(ToByte, AcceptsOnlyZeroTo255) {
 }
 
 TEST(DecimalText, IsNumericTextTable) {
-    const struct { const char* text; bool numeric; } cases[] = {
-        {"0", true},      {" 12 ", true},    {"\t12\r\n", true}, {"-3.5", true},  {"+.5", true},   {"5.", true},
-        {"1E+20", true},  {"1e-5", true},    {"-0", true},       {"", false},     {"   ", false},  {"abc", false},
-        {"12abc", false}, {"1 2", false},    {"inf", false},     {"nan", false},  {"0x1A", false}, {"1,000", false},
-        {"1,5", false},   {"1.2.3", false},  {"--1", false},     {"+-1", false},  {"e5", false},   {"1e", false},
-        {".", false},     {"-", false},      {"1e400", false},   {"１２", false},
+    const struct {
+        const char* text;
+        bool numeric;
+    } cases[] = {
+        {"0", true},      {" 12 ", true},   {"\t12\r\n", true}, {"-3.5", true},  {"+.5", true},   {"5.", true},
+        {"1E+20", true},  {"1e-5", true},   {"-0", true},       {"", false},     {"   ", false},  {"abc", false},
+        {"12abc", false}, {"1 2", false},   {"inf", false},     {"nan", false},  {"0x1A", false}, {"1,000", false},
+        {"1,5", false},   {"1.2.3", false}, {"--1", false},     {"+-1", false},  {"e5", false},   {"1e", false},
+        {".", false},     {"-", false},     {"1e400", false},   {"１２", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsNumericText(c.text), c.numeric) << '"' << c.text << '"';
@@ -93,11 +102,15 @@ TEST(DecimalText, ReadsValues) {
 TEST(RoundTo, RoundsTheDisplayedDecimalHalfToEven) {
     // Halves are decided on the shortest decimal text of the value: 2.35, 1.005 and 0.125
     // are halves even though their binary values lie slightly off them.
-    const struct { double x; int digits; double expected; } cases[] = {
-        {2.25, 1, 2.2},   {2.35, 1, 2.4},    {2.45, 1, 2.4},     {2.55, 1, 2.6},  {-2.35, 1, -2.4},
-        {-2.25, 1, -2.2}, {1.005, 2, 1.0},   {1.015, 2, 1.02},   {0.125, 2, 0.12}, {0.375, 2, 0.38},
-        {9.995, 2, 10.0}, {0.05, 1, 0.0},    {0.051, 1, 0.1},    {0.04, 1, 0.0},  {23.96, 0, 24.0},
-        {2.5, 0, 2.0},    {3.5, 0, 4.0},     {3.14159, 2, 3.14}, {12.3, 5, 12.3}, {1e20, 2, 1e20},
+    const struct {
+        double x;
+        int digits;
+        double expected;
+    } cases[] = {
+        {2.25, 1, 2.2},   {2.35, 1, 2.4},        {2.45, 1, 2.4},     {2.55, 1, 2.6},   {-2.35, 1, -2.4},
+        {-2.25, 1, -2.2}, {1.005, 2, 1.0},       {1.015, 2, 1.02},   {0.125, 2, 0.12}, {0.375, 2, 0.38},
+        {9.995, 2, 10.0}, {0.05, 1, 0.0},        {0.051, 1, 0.1},    {0.04, 1, 0.0},   {23.96, 0, 24.0},
+        {2.5, 0, 2.0},    {3.5, 0, 4.0},         {3.14159, 2, 3.14}, {12.3, 5, 12.3},  {1e20, 2, 1e20},
         {0.0, 3, 0.0},    {29.530589, 2, 29.53}, {0.00049, 3, 0.0},
     };
     for (const auto& c : cases) {

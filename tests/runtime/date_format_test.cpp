@@ -52,13 +52,10 @@ TEST(FormatDate, TimeFromPartsOfAWholeDayIsMidnight) {
 
 TEST(TimeText, LocaleTable) {
     const DateCase cases[] = {
-        {"ja_JP", "17:05:30", "17:05:30"},
-        {"ja_JP", "00:00:00", "0:00:00"},
+        {"ja_JP", "17:05:30", "17:05:30"},    {"ja_JP", "00:00:00", "0:00:00"},
         {"en_US", "17:05:30", "5:05:30 PM"},  // a plain space before PM
-        {"en_US", "00:00:00", "12:00:00 AM"},
-        {"en_GB", "17:05:30", "17:05:30"},
-        {"de_DE", "17:05:30", "17:05:30"},
-        {"de_DE", "07:05:30", "07:05:30"},
+        {"en_US", "00:00:00", "12:00:00 AM"}, {"en_GB", "17:05:30", "17:05:30"},
+        {"de_DE", "17:05:30", "17:05:30"},    {"de_DE", "07:05:30", "07:05:30"},
     };
     for (const auto& c : cases) {
         const int h = std::stoi(std::string(c.pattern, 2));
@@ -71,15 +68,12 @@ TEST(TimeText, LocaleTable) {
 // Locales whose own digits are not ASCII: the clock writes 0-9, as the calendar line beside it does,
 // while the day-period names and the order of the fields stay the locale's.
 TEST(TimeText, AsciiDigitsInLocalesWithDigitsOfTheirOwn) {
-    const struct { const char* locale; const char* text; } cases[] = {
-        {"ar_SA", "9:41:07 م"},
-        {"ar_EG", "9:41:07 م"},
-        {"fa_IR", "21:41:07"},
-        {"mr", "9:41:07 PM"},
-        {"ne_NP", "21:41:07"},
-        {"bn_BD", "9:41:07 PM"},
-        {"my_MM", "21:41:07"},
-        {"dz", "ཆུ་ཚོད་9:41:07 ཕྱི་ཆ་"},
+    const struct {
+        const char* locale;
+        const char* text;
+    } cases[] = {
+        {"ar_SA", "9:41:07 م"}, {"ar_EG", "9:41:07 م"},  {"fa_IR", "21:41:07"}, {"mr", "9:41:07 PM"},
+        {"ne_NP", "21:41:07"},  {"bn_BD", "9:41:07 PM"}, {"my_MM", "21:41:07"}, {"dz", "ཆུ་ཚོད་9:41:07 ཕྱི་ཆ་"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TimeText(TimeFromParts(21, 41, 7), DisplayLocale{c.locale}), c.text) << c.locale;

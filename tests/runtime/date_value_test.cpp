@@ -18,16 +18,15 @@ void PrintTo(const CivilDateTime& c, std::ostream* out) {
 namespace {
 
 TEST(DateValue, CivilDatesAndBack) {
-    const struct { double value; CivilDateTime civil; } cases[] = {
-        {0.0, {1899, 12, 30, 0, 0, 0}},
-        {2.0, {1900, 1, 1, 0, 0, 0}},
+    const struct {
+        double value;
+        CivilDateTime civil;
+    } cases[] = {
+        {0.0, {1899, 12, 30, 0, 0, 0}},    {2.0, {1900, 1, 1, 0, 0, 0}},
         {61.0, {1900, 3, 1, 0, 0, 0}},  // no 29 February in 1900
-        {25569.0, {1970, 1, 1, 0, 0, 0}},
-        {36526.0, {2000, 1, 1, 0, 0, 0}},
-        {36585.0, {2000, 2, 29, 0, 0, 0}},
-        {39981.5, {2009, 6, 17, 12, 0, 0}},
-        {-1.0, {1899, 12, 29, 0, 0, 0}},
-        {2958465.0, {9999, 12, 31, 0, 0, 0}},
+        {25569.0, {1970, 1, 1, 0, 0, 0}},  {36526.0, {2000, 1, 1, 0, 0, 0}},
+        {36585.0, {2000, 2, 29, 0, 0, 0}}, {39981.5, {2009, 6, 17, 12, 0, 0}},
+        {-1.0, {1899, 12, 29, 0, 0, 0}},   {2958465.0, {9999, 12, 31, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToCivil(c.value), c.civil) << c.value;
@@ -90,7 +89,10 @@ TEST(AddHours, MovesByFractionsOfADay) {
 
 // Seconds from 1970 before it, across the day a nanosecond count wraps, and to the calendar's end.
 TEST(DateValue, SecondsCountedFrom1970AndBack) {
-    const struct { std::int64_t seconds; CivilDateTime civil; } cases[] = {
+    const struct {
+        std::int64_t seconds;
+        CivilDateTime civil;
+    } cases[] = {
         {0, {1970, 1, 1, 0, 0, 0}},
         {-1, {1969, 12, 31, 23, 59, 59}},
         {1245259530, {2009, 6, 17, 17, 25, 30}},
@@ -103,7 +105,8 @@ TEST(DateValue, SecondsCountedFrom1970AndBack) {
         EXPECT_EQ(CivilFromSeconds(c.seconds), c.civil) << c.seconds;
         EXPECT_EQ(SecondsFromCivil(c.civil), c.seconds);
         const CivilDateTime& d = c.civil;
-        EXPECT_EQ(DateValueFromSeconds(c.seconds), DateValueFromCivil(d.year, d.month, d.day, d.hour, d.minute, d.second));
+        EXPECT_EQ(DateValueFromSeconds(c.seconds),
+                  DateValueFromCivil(d.year, d.month, d.day, d.hour, d.minute, d.second));
     }
 }
 

@@ -28,8 +28,10 @@ protected:
         for (int i = 0; i < 3; ++i) Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
     }
     static void Set(int i, const char* value) {
-        if (value) setenv(kNames[i], value, 1);
-        else unsetenv(kNames[i]);
+        if (value)
+            setenv(kNames[i], value, 1);
+        else
+            unsetenv(kNames[i]);
     }
 
 private:
@@ -37,7 +39,12 @@ private:
 };
 
 TEST_F(LocaleEnvironment, ReadsLcAllThenLcTimeThenLang) {
-    const struct { const char* lcAll; const char* lcTime; const char* lang; const char* expected; } cases[] = {
+    const struct {
+        const char* lcAll;
+        const char* lcTime;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
         {nullptr, nullptr, "ja_JP.UTF-8", "ja_JP"},
         {nullptr, "en_US.UTF-8", "ja_JP.UTF-8", "en_US"},
         {"de_DE.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", "de_DE"},
@@ -71,8 +78,8 @@ TEST_F(LocaleEnvironment, PlainLocaleShowsEnglishNamesAndA24HourClock) {
 TEST_F(LocaleEnvironment, ANameIcuCannotUseReadsAsThePlainLocale) {
     const std::string longName(300, 'a');
     const double value = DateValueFromCivil(2009, 6, 17, 17, 5, 30);
-    for (const char* lang : {"zzzzzzzzzzzz", "zzzzzzzzzzzz.UTF-8", "@", "..", longName.c_str(), "zz_ZZ", "12_34",
-                             "x-y", "ja JP", "_JP"}) {
+    for (const char* lang :
+         {"zzzzzzzzzzzz", "zzzzzzzzzzzz.UTF-8", "@", "..", longName.c_str(), "zz_ZZ", "12_34", "x-y", "ja JP", "_JP"}) {
         Set(0, nullptr);
         Set(1, nullptr);
         Set(2, lang);

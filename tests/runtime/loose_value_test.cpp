@@ -9,7 +9,12 @@ namespace orvane {
 namespace {
 
 TEST(LooseValue, UnsetNumberAndTextTable) {
-    const struct { LooseValue value; bool unset; bool holdsNumber; const char* text; } cases[] = {
+    const struct {
+        LooseValue value;
+        bool unset;
+        bool holdsNumber;
+        const char* text;
+    } cases[] = {
         {LooseValue(), true, false, ""},
         {LooseValue::Number(37), false, true, "37"},
         {LooseValue::Number(1.5), false, true, "1.5"},

@@ -1,5 +1,5 @@
-#include "runtime/number_format.h"
 #include "runtime/number_text.h"
+#include "runtime/number_format.h"
 
 #include <cstdint>
 #include <limits>
@@ -13,7 +13,10 @@ namespace orvane {
 namespace {
 
 TEST(NumText, DoubleTable) {
-    const struct { double value; const char* text; } cases[] = {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
         {117, "117"},
         {-3, "-3"},
         {0, "0"},
@@ -43,9 +46,13 @@ TEST(NumText, DoubleTable) {
 }
 
 TEST(NumText, SingleTable) {
-    const struct { float value; const char* text; } cases[] = {
-        {3600.0f, "3600"},      {-120.0f, "-120"},       {0.1f, "0.1"},         {1.0f / 3, "0.3333333"},
-        {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"}, {2746.4516f, "2746.452"}, {1e-5f, "1E-05"},
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {3600.0f, "3600"},        {-120.0f, "-120"},       {0.1f, "0.1"},
+        {1.0f / 3, "0.3333333"},  {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
+        {2746.4516f, "2746.452"}, {1e-5f, "1E-05"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumText(c.value), c.text) << c.text;
@@ -90,7 +97,12 @@ TEST(NumText, ReadsBackWhereDigitsAllow) {
 
 TEST(FormatNumber, PatternTable) {
     const char* const kMoonAge = "###,##0.0000000000000";
-    const struct { const char* locale; double value; const char* pattern; const char* text; } cases[] = {
+    const struct {
+        const char* locale;
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
         {"ja_JP", 5, "00", "05"},
         {"ja_JP", 7, "000", "007"},
         {"ja_JP", 2009, "0000", "2009"},

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace orvane::testing {
 namespace {
 
@@ -28,16 +27,17 @@ const DialogMessage kBelow60{QStringLiteral("数値を60以下にすると見え
 class SettingsDialogTest : public ::testing::Test {
 protected:
     StripOptions options_{0, 0, 0, 0};  // the options off
-    QPoint place_;     // the strip's, in pixels
-    std::string log_;  // the mini sizes the strip was told to take at once
+    QPoint place_;                      // the strip's, in pixels
+    std::string log_;                   // the mini sizes the strip was told to take at once
     std::vector<DialogMessage> messages_;
     std::unique_ptr<SettingsDialog> dialog_;
 
     // Loads the dialog from the current options and shows it, as the strip's settings button does.
     SettingsDialog& Open() {
         dialog_ = std::make_unique<SettingsDialog>(
-            options_, place_, [this] { log_ += (log_.empty() ? "mini=" : " mini=") + std::to_string(options_.miniSize); },
-            nullptr, [this](QWidget*, const DialogMessage& m) { messages_.push_back(m); });
+            options_, place_,
+            [this] { log_ += (log_.empty() ? "mini=" : " mini=") + std::to_string(options_.miniSize); }, nullptr,
+            [this](QWidget*, const DialogMessage& m) { messages_.push_back(m); });
         dialog_->show();
         dialog_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
@@ -90,7 +90,8 @@ TEST_F(SettingsDialogTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(dialog_->size(), QSize(206, 120));
     EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
     const Qt::WindowFlags flags = dialog_->windowFlags();
-    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint));
+    EXPECT_FALSE(flags &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint));
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
@@ -98,11 +99,13 @@ TEST_F(SettingsDialogTest, LabelsAndTextBoxUseTheGothicFontAt9_75Points) {
     Open();
     for (const char* name : {"Label1", "Label2", "txtToumei"}) {
         const QFont font = Child<QWidget>(name)->font();
-        EXPECT_EQ(font.families(), QStringList({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")})) << name;
+        EXPECT_EQ(font.families(), QStringList({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}))
+            << name;
         EXPECT_EQ(font.pointSizeF(), 9.75) << name;
     }
     const QString shown = QFontInfo(Child<QWidget>("Label1")->font()).family();
-    EXPECT_TRUE(shown == QStringLiteral("ＭＳ Ｐゴシック") || shown == QStringLiteral("IPAPGothic")) << shown.toStdString();
+    EXPECT_TRUE(shown == QStringLiteral("ＭＳ Ｐゴシック") || shown == QStringLiteral("IPAPGothic"))
+        << shown.toStdString();
 }
 
 TEST_F(SettingsDialogTest, StandsRightOfAndAboveTheStrip) {
@@ -193,17 +196,16 @@ TEST_P(SettingsDialogPress, ValidatesTheTransparencyValue) {
     EXPECT_EQ(log_, c.optionsTaken ? "mini=1" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SettingsDialogPress,
-                         ::testing::Values(PressCase{"255", nullptr, 255, true}, PressCase{"60", nullptr, 60, true},
-                                           PressCase{"0", nullptr, 0, true}, PressCase{" 60", nullptr, 60, true},
-                                           PressCase{"59", &kBelow60, 180, true}, PressCase{"1", &kBelow60, 180, true},
-                                           PressCase{"256", &kAbove255, 180, false},
-                                           PressCase{"999", &kAbove255, 180, false}, PressCase{"", &kOddInput, 180, false},
-                                           PressCase{" ", &kOddInput, 180, false}, PressCase{"abc", &kOddInput, 180, false},
-                                           PressCase{"-5", &kOddInput, 180, false}, PressCase{".9", &kOddInput, 180, false},
-                                           PressCase{"0.9", &kOddInput, 180, false},
-                                           PressCase{"1e2", &kOddInput, 180, false},
-                                           PressCase{"+5", &kOddInput, 180, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SettingsDialogPress,
+    ::testing::Values(PressCase{"255", nullptr, 255, true}, PressCase{"60", nullptr, 60, true},
+                      PressCase{"0", nullptr, 0, true}, PressCase{" 60", nullptr, 60, true},
+                      PressCase{"59", &kBelow60, 180, true}, PressCase{"1", &kBelow60, 180, true},
+                      PressCase{"256", &kAbove255, 180, false}, PressCase{"999", &kAbove255, 180, false},
+                      PressCase{"", &kOddInput, 180, false}, PressCase{" ", &kOddInput, 180, false},
+                      PressCase{"abc", &kOddInput, 180, false}, PressCase{"-5", &kOddInput, 180, false},
+                      PressCase{".9", &kOddInput, 180, false}, PressCase{"0.9", &kOddInput, 180, false},
+                      PressCase{"1e2", &kOddInput, 180, false}, PressCase{"+5", &kOddInput, 180, false}));
 
 TEST_F(SettingsDialogTest, GrayedBoxesCountAsTheStripReadsThem) {
     options_ = {200, 2, 2, 2};

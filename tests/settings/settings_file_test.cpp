@@ -42,8 +42,8 @@ struct SettingsFileCase {
     const char* name;
     std::optional<std::string> file;  // nullopt: no file
     LoadResult result;
-    const char* read;  // the state start-up read
-    const char* line;  // what shut-down writes
+    const char* read;     // the state start-up read
+    const char* line;     // what shut-down writes
     qint64 zeroTail = 0;  // bytes of NULs appended (sparse, so a huge file costs nothing)
 };
 
@@ -55,9 +55,15 @@ std::string Repeated(const std::string& part, int times) {
 
 const std::vector<SettingsFileCase> kCases = {
     {"Example", kExampleLine, LoadResult::kApplied, kExampleLog, kExampleLine},
-    {"NoFile", std::nullopt, LoadResult::kNoFile, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine},
-    {"EmptyFile", "", LoadResult::kTooFewFields, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine},
-    {"TenFields", "37,200,91,3,4725,3015,0,200,1,0\r\n", LoadResult::kTooFewFields, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine},
+    {"NoFile", std::nullopt, LoadResult::kNoFile,
+     "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     kNothingAppliedLine},
+    {"EmptyFile", "", LoadResult::kTooFewFields,
+     "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     kNothingAppliedLine},
+    {"TenFields", "37,200,91,3,4725,3015,0,200,1,0\r\n", LoadResult::kTooFewFields,
+     "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     kNothingAppliedLine},
     {"FieldsOverSeveralLinesWithMixedLineEnds", "\r\n37,200,91\r\n3,4725\n\n3015,0,200\r1,0,0", LoadResult::kApplied,
      kExampleLog, kExampleLine},
     {"ExtraFieldsIgnored", "37,200,91,3,4725,3015,0,200,1,0,0,99,abc\r\nx,y\r\n", LoadResult::kApplied, kExampleLog,
@@ -68,30 +74,45 @@ const std::vector<SettingsFileCase> kCases = {
     // Editors that save UTF-8 may put a byte-order mark before the line; anywhere else it is no number.
     {"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF" + std::string(kExampleLine), LoadResult::kApplied, kExampleLog,
      kExampleLine},
-    {"ByteOrderMarkInsideTheLine", "37,200,\xEF\xBB\xBF" "91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
+    {"ByteOrderMarkInsideTheLine",
+     "37,200,\xEF\xBB\xBF"
+     "91,3,4725,3015,0,200,1,0,0\r\n",
+     LoadResult::kBadField,
      "R=37 G=200 B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
      "37,200,0,0,4725,3015,0,0,1,0,0\r\n"},
     {"RedNotANumberFallsBackToZero", "abc,200,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::kBadField,
-     "R=abc G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"EmptyGreenFallsBackTo128", "37,,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::kBadField, "R=37 G= B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "R=abc G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"EmptyGreenFallsBackTo128", "37,,91,3,4725,3015,0,200,0,1,1\r\n", LoadResult::kBadField,
+     "R=37 G= B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
      "37,128,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"InvalidUtf8Red", "\xff\xfe,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField, "R=\xff\xfe G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+    {"InvalidUtf8Red", "\xff\xfe,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
+     "R=\xff\xfe G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 "
+     "width=design",
      "0,200,91,0,4725,3015,0,0,1,0,0\r\n"},
     {"Red300ShowsAs255AndIsWrittenBack", "300,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
-     "R=300 G=200 B=91 paint=255,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "R=300 G=200 B=91 paint=255,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 "
+     "width=normal",
      "300,200,91,3,4725,3015,0,200,1,0,0\r\n"},
     {"RedMinus5FailsAndIsWrittenBack", "-5,200,91,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
-     "R=-5 G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "-5,200,91,0,4725,3015,0,0,1,0,0\r\n"},
-    {"BlueNotANumber", "37,200,x,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField, "R=37 G=200 B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "R=-5 G=200 B=91 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "-5,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+    {"BlueNotANumber", "37,200,x,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
+     "R=37 G=200 B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
      "37,200,0,0,4725,3015,0,0,1,0,0\r\n"},
     {"InfoModeNulByte", "37,200,91,3\0,4725,3015,0,200,1,0,0\r\n"s, LoadResult::kBadField,
-     "R=37 G=200 B=91 paint=37,200,91 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+     "R=37 G=200 B=91 paint=37,200,91 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
     {"InfoModeOutsideInt16", "37,200,91,40000,4725,3015,0,200,1,0,0\r\n", LoadResult::kBadField,
-     "R=37 G=200 B=91 paint=37,200,91 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
+     "R=37 G=200 B=91 paint=37,200,91 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "37,200,91,0,4725,3015,0,0,1,0,0\r\n"},
     {"CpuModeNotANumber", "37,200,91,3,4725,3015,z,200,0,1,1\r\n", LoadResult::kBadField,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
     {"Alpha300KeptButNotApplied", "37,200,91,3,4725,3015,0,300,0,1,1\r\n", LoadResult::kBadField,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=300 shadows=1 mini=0 topmost=0 width=design", "37,200,91,3,4725,3015,0,300,1,0,0\r\n"},
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=300 shadows=1 mini=0 topmost=0 "
+     "width=design",
+     "37,200,91,3,4725,3015,0,300,1,0,0\r\n"},
     {"NegativeAlphaKeptButNotApplied", "37,200,91,3,4725,3015,0,-5,0,1,1\r\n", LoadResult::kBadField,
      "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=-5 shadows=1 mini=0 topmost=0 width=design",
      "37,200,91,3,4725,3015,0,-5,1,0,0\r\n"},
@@ -100,25 +121,31 @@ const std::vector<SettingsFileCase> kCases = {
     {"CommaAfterTheEleventhField", "37,200,91,3,4725,3015,0,200,1,0,0,\r\n", LoadResult::kApplied, kExampleLog,
      kExampleLine},
     {"CommaAfterTheTenthField", "37,200,91,3,4725,3015,0,200,1,0,\r\n", LoadResult::kBadField,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 "
+     "width=normal",
      "37,200,91,3,4725,3015,0,200,1,0,0\r\n"},
     {"Alpha0CallsNothing", "37,200,91,3,4725,3015,0,0,1,0,0\r\n", LoadResult::kApplied,
      "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=normal",
      "37,200,91,3,4725,3015,0,0,1,0,0\r\n"},
     {"MiniSize2", "37,200,91,3,4725,3015,0,200,1,2,0\r\n", LoadResult::kApplied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=2 topmost=0 width=normal",
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=2 topmost=0 "
+     "width=normal",
      "37,200,91,3,4725,3015,0,200,1,2,0\r\n"},
     {"ShadowsMinus1", "37,200,91,3,4725,3015,0,200,-1,0,0\r\n", LoadResult::kApplied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=-1 mini=0 topmost=0 width=normal",
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=-1 mini=0 topmost=0 "
+     "width=normal",
      "37,200,91,3,4725,3015,0,200,-1,0,0\r\n"},
     {"TopMost2", "37,200,91,3,4725,3015,0,200,1,0,2\r\n", LoadResult::kApplied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=2 width=normal",
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=2 "
+     "width=normal",
      "37,200,91,3,4725,3015,0,200,1,0,2\r\n"},
     {"NegativeAndFractionalPlaces", "37,200,91,3,-150,-3000.5,0,200,1,0,0\r\n", LoadResult::kApplied,
-     "R=37 G=200 B=91 paint=37,200,91 info=3 top=-150 left=-3000 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "R=37 G=200 B=91 paint=37,200,91 info=3 top=-150 left=-3000 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 "
+     "width=normal",
      "37,200,91,3,-150,-3000,0,200,1,0,0\r\n"},  // the strip stands on whole pixels
     {"InfoMode9", "37,200,91,9,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
-     "R=37 G=200 B=91 paint=37,200,91 info=9 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "R=37 G=200 B=91 paint=37,200,91 info=9 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 "
+     "width=normal",
      "37,200,91,9,4725,3015,0,200,1,0,0\r\n"},
     {"Black", "0,0,0,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
      "R=0 G=0 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
@@ -127,12 +154,16 @@ const std::vector<SettingsFileCase> kCases = {
      "R=0.4 G=0.2 B=0 paint=0,0,0 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
      "0,0,0,3,4725,3015,0,200,1,0,0\r\n"},
     {"Lavender", "128,128,255,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
-     "R=128 G=128 B=255 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "R=128 G=128 B=255 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 "
+     "width=normal",
      "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
     {"FieldsThatShowLavenderAreWrittenAsLavender", "128,128,300,3,4725,3015,0,200,1,0,0\r\n", LoadResult::kApplied,
-     "R=128 G=128 B=300 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 width=normal",
+     "R=128 G=128 B=300 paint=128,128,255 info=3 top=4725 left=3015 cpu=0 alpha=200 shadows=1 mini=0 topmost=0 "
+     "width=normal",
      "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
-    {"HundredMegabyteLine", "37,200,", LoadResult::kTooFewFields, "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design", kNothingAppliedLine, 100 << 20},
+    {"HundredMegabyteLine", "37,200,", LoadResult::kTooFewFields,
+     "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     kNothingAppliedLine, 100 << 20},
     {"HundredMegabytesAfterElevenFields", "37,200,91,3,4725,3015,0,200,1,0,0,", LoadResult::kApplied, kExampleLog,
      kExampleLine, 100 << 20},
 };

@@ -132,9 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(3);
-    RunUnprivileged([&] {
-        return !SaveSettings(ChooseSettingsFiles(places), NewState());
-    });
+    RunUnprivileged([&] { return !SaveSettings(ChooseSettingsFiles(places), NewState()); });
 }
 
 // Where the folder takes no new files, a save that fails leaves the old line for the next start,
@@ -163,7 +161,6 @@ TEST(SettingsLocationTest, WithoutAnAbsoluteXdgConfigHomeTheFolderIsDotConfigUnd
         });
     }
 }
-
 
 // A save beside the program that fails goes to the per-user file, and the next start reads that:
 // the change is not lost. Faults a test cannot make for real come through the file calls.
@@ -236,7 +233,8 @@ TEST_F(SettingsLocation, AFileOfAnotherUserInAStickySharedFolderIsNotReplacedThe
     const SettingsPlaces places = places_;
     EXPECT_UNPRIVILEGED([=] {
         const SettingsFiles files = ChooseSettingsFiles(places);
-        if (files.save != inUserFolder || files.load != besideProgram) return Fail("saves to " + files.save.toStdString());
+        if (files.save != inUserFolder || files.load != besideProgram)
+            return Fail("saves to " + files.save.toStdString());
         return SaveSettings(files, NewState()) && ReadFile(inUserFolder) == kNewLine &&
                ReadFile(besideProgram) == kOldLine;
     });
@@ -267,7 +265,8 @@ TEST(SettingsPlacesTest, TheHomeFolderIsAnAbsoluteHomeOrThePasswordDatabases) {
     };
     for (const Case& c : {Case{nullptr, fromDatabase}, Case{"", fromDatabase}, Case{"relative/home", fromDatabase},
                           Case{"/srv/home", "/srv/home"}}) {
-        EXPECT_EXIT(CheckHomeFolder(c.home, c.expected), ::testing::ExitedWithCode(0), "") << (c.home ? c.home : "unset");
+        EXPECT_EXIT(CheckHomeFolder(c.home, c.expected), ::testing::ExitedWithCode(0), "")
+            << (c.home ? c.home : "unset");
     }
 }
 

@@ -63,15 +63,16 @@ TEST_P(CpuPanelTest, TextAndBarEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Readings, CpuPanelTest,
                          ::testing::Values(CpuPanelCase{0, "CPU使用率  000  %", 120},
-                                         CpuPanelCase{7, "CPU使用率  007  %", 330},
-                                         CpuPanelCase{100, "CPU使用率  100  %", 3120}));
+                                           CpuPanelCase{7, "CPU使用率  007  %", 330},
+                                           CpuPanelCase{100, "CPU使用率  100  %", 3120}));
 
 // Written without ICU, the percentage shows the digits the locale-aware "000" format gives, in
 // locales whose own digits are others too.
 TEST(ClockPanelTest, TheCpuDigitsAreThoseOfTheLocaleAwareFormat) {
     for (const char* locale : {"ja_JP", "en_US", "de_DE", "ar_EG", "fa_IR", "hi_IN", "th_TH@numbers=thai"}) {
         for (std::int32_t percent = 0; percent <= 100; ++percent) {
-            EXPECT_EQ(CpuUsageText(percent), "CPU使用率  " + FormatNumber(percent, "000", DisplayLocale{locale}) + "  %")
+            EXPECT_EQ(CpuUsageText(percent),
+                      "CPU使用率  " + FormatNumber(percent, "000", DisplayLocale{locale}) + "  %")
                 << locale << " " << percent;
         }
     }
@@ -79,4 +80,3 @@ TEST(ClockPanelTest, TheCpuDigitsAreThoseOfTheLocaleAwareFormat) {
 
 }  // namespace
 }  // namespace orvane
-

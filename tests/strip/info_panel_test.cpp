@@ -15,8 +15,8 @@ TEST(NextInfoModeTest, StepsThroughSixModesAndBackToFreeMemory) {
         std::int16_t before, after;
         int intervalMs;
     };
-    for (const Step step : {Step{0, 1, 1000}, Step{1, 2, 1000}, Step{2, 3, 1000}, Step{3, 4, 1000},
-                            Step{4, 5, 1000}, Step{5, 0, 250}, Step{9, 0, 250}, Step{-1, 0, 250}}) {
+    for (const Step step : {Step{0, 1, 1000}, Step{1, 2, 1000}, Step{2, 3, 1000}, Step{3, 4, 1000}, Step{4, 5, 1000},
+                            Step{5, 0, 250}, Step{9, 0, 250}, Step{-1, 0, 250}}) {
         const InfoModeStep next = NextInfoMode(step.before);
         EXPECT_EQ(next.infoMode, step.after) << "from " << step.before;
         EXPECT_EQ(next.intervalMs, step.intervalMs) << "from " << step.before;
@@ -28,12 +28,11 @@ TEST(FreeMemoryTextTest, BytesAndWholeMebibytes) {
         std::int64_t bytes;
         const char* text;
     };
-    for (const Case c : {Case{123456789, "Free Memory ： 123456789 Byte(約 117MB)"},
-                         Case{-1, "Free Memory ：-1 Byte(約-1MB)"},
-                         Case{0, "Free Memory ： 0 Byte(約 0MB)"},
-                         Case{1048575, "Free Memory ： 1048575 Byte(約 0MB)"},
-                         // Past 32 bits: the true figure, not -1 or a wrapped number.
-                         Case{5368709120, "Free Memory ： 5368709120 Byte(約 5120MB)"}}) {
+    for (const Case c :
+         {Case{123456789, "Free Memory ： 123456789 Byte(約 117MB)"}, Case{-1, "Free Memory ：-1 Byte(約-1MB)"},
+          Case{0, "Free Memory ： 0 Byte(約 0MB)"}, Case{1048575, "Free Memory ： 1048575 Byte(約 0MB)"},
+          // Past 32 bits: the true figure, not -1 or a wrapped number.
+          Case{5368709120, "Free Memory ： 5368709120 Byte(約 5120MB)"}}) {
         EXPECT_EQ(FreeMemoryText(c.bytes), c.text);
     }
 }

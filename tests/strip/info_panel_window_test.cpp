@@ -18,13 +18,9 @@ struct Moment {
 
 class InfoPanelTest : public StripFixture {
 protected:
-    void SetLocal(const Moment& m) {
-        clock.SetLocal({m.year, m.month, m.day, m.hour, m.minute, m.second});
-    }
+    void SetLocal(const Moment& m) { clock.SetLocal({m.year, m.month, m.day, m.hour, m.minute, m.second}); }
 
-    void SetUtc(const Moment& m) {
-        clock.SetUtc({m.year, m.month, m.day, m.hour, m.minute, m.second});
-    }
+    void SetUtc(const Moment& m) { clock.SetUtc({m.year, m.month, m.day, m.hour, m.minute, m.second}); }
 
     void WriteSettings(const char* line) {
         QFile file(SettingsFile());

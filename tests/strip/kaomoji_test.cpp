@@ -47,7 +47,8 @@ struct PickCase {
 };
 
 TEST(KaomojiTest, TheStartUpPickAvoidsZeroAndTheReRollKeepsIt) {
-    const PickCase cases[] = {{0.0, 1, 0}, {0.03, 1, 0}, {0.0334, 1, 0}, {0.0667, 2, 1}, {0.5, 15, 8}, {0.9999, 29, 15}};
+    const PickCase cases[] = {{0.0, 1, 0},    {0.03, 1, 0}, {0.0334, 1, 0},
+                              {0.0667, 2, 1}, {0.5, 15, 8}, {0.9999, 29, 15}};
     for (const PickCase& c : cases) {
         SCOPED_TRACE(c.draw);
         testing::ScriptedRandom random;

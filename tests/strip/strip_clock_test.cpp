@@ -126,7 +126,7 @@ TEST_F(ClockTickTest, MiniSizeShowsTheCompactLineExceptDuringTheChime) {
 TEST_F(ClockTickTest, CpuModeTicksFourTimesASecondWithoutChimeOrColour) {
     Load();
     strip->State().cpuMode = 1;
-    TickAt(17, 0, 0);  // a chime moment, and a minute start: neither applies in CPU mode
+    TickAt(17, 0, 0);                      // a chime moment, and a minute start: neither applies in CPU mode
     ExpectClockText("CPU使用率  000  %");  // no statistic here: the reading is 0
     ExpectBarEnd(120);
     EXPECT_EQ(strip->ClockTimer().Interval(), 250);
@@ -233,10 +233,8 @@ TEST_F(MemoTickTest, EveryModeWritesBothLabelsAndTheBarFollowsTheMemoryLoad) {
         std::int16_t mode;
         const char* text;
     } cases[] = {
-        {0, "Free Memory ： 123456789 Byte(約 117MB)"},
-        {3, "旧暦：2009年05月25日 大安 癸巳 皇紀2669年"},
-        {4, "旧暦：05月25日 大安 月：23.12 輝：42.87 相：22"},
-        {5, "LastTime 06:54:30 GMT 2009/06/17 08:05:30"},
+        {0, "Free Memory ： 123456789 Byte(約 117MB)"},        {3, "旧暦：2009年05月25日 大安 癸巳 皇紀2669年"},
+        {4, "旧暦：05月25日 大安 月：23.12 輝：42.87 相：22"}, {5, "LastTime 06:54:30 GMT 2009/06/17 08:05:30"},
         {9, "LastTime 06:54:30 GMT 2009/06/17 08:05:30"},
     };
     for (const auto& c : cases) {

@@ -25,14 +25,15 @@ protected:
     }
 
     std::unique_ptr<Strip> MakeStrip(DisplayLocale locale, WindowSystem* windowSystem = nullptr) {
-        return std::make_unique<Strip>(StripServices{clock,
-                                                     random,
-                                                     windowSystem != nullptr ? *windowSystem : windows,
-                                                     cpu,
-                                                     memory,
-                                                     {SettingsFile(), SettingsFile(), {}},
-                                                     std::move(locale),
-                                                     [this](QWidget*, const DialogMessage& m) { messages.push_back(m); }});
+        return std::make_unique<Strip>(
+            StripServices{clock,
+                          random,
+                          windowSystem != nullptr ? *windowSystem : windows,
+                          cpu,
+                          memory,
+                          {SettingsFile(), SettingsFile(), {}},
+                          std::move(locale),
+                          [this](QWidget*, const DialogMessage& m) { messages.push_back(m); }});
     }
 
     QString SettingsFile() const { return folder.filePath("c_style.ini"); }

@@ -114,7 +114,7 @@ TEST_F(LifecycleTest, ShutDownMakesTheStripOpaqueThenSavesClosesTheCounterAndThe
     EXPECT_FALSE(ordered.IsTranslucent(view()->Handle()));
     EXPECT_EQ(ordered.log.back(), "ClearOpacity");
     EXPECT_EQ(SettingsWritten(), "0,0,128,0,4725,3015,0,180,1,0,0\r\n");  // the alpha is saved all the same
-    EXPECT_FALSE(cpu.Started());  // the counter is closed
+    EXPECT_FALSE(cpu.Started());                                          // the counter is closed
     EXPECT_FALSE(view()->isVisible());
     EXPECT_FALSE(strip->ClockTimer().IsActive());
 }

@@ -119,8 +119,8 @@ TEST_F(StripRepaintTest, AMinuteStartRecoloursBothBarsAndClearsTheSecondsBar) {
     Settle();
     EXPECT_TRUE(random.draws.empty());
     const QRegion painted = log.regions["Picture1"];
-    EXPECT_TRUE(painted.contains(QRect(8, 11, 89, 1)));    // the seconds bar's old pixels
-    EXPECT_TRUE(painted.contains(QRect(8, 12, 89, 1)));    // and its shadow's
+    EXPECT_TRUE(painted.contains(QRect(8, 11, 89, 1)));     // the seconds bar's old pixels
+    EXPECT_TRUE(painted.contains(QRect(8, 12, 89, 1)));     // and its shadow's
     EXPECT_TRUE(painted.contains(QRect(240, 11, 107, 1)));  // the memory bar, recoloured whole
     EXPECT_FALSE(painted.contains(QRect(300, 12, 1, 1)));   // its shadow stays black and is not repainted
     const QImage image = view()->grab().toImage();

@@ -51,8 +51,16 @@ struct LabelCase {
 
 TEST_F(StripWindowTest, EveryLabelAsDesigned) {
     const LabelCase cases[] = {
-        {"lbl_time", {8, 0, 217, 11}, Qt::white, "Orvane version " ORVANE_SHORT_VERSION " Now Loading...", "現在時刻/CPU使用率です"},
-        {"lbl_time2", {10, 0, 217, 11}, Qt::black, "Orvane version " ORVANE_SHORT_VERSION " Now Loading...", "現在時刻/CPU使用率です"},
+        {"lbl_time",
+         {8, 0, 217, 11},
+         Qt::white,
+         "Orvane version " ORVANE_SHORT_VERSION " Now Loading...",
+         "現在時刻/CPU使用率です"},
+        {"lbl_time2",
+         {10, 0, 217, 11},
+         Qt::black,
+         "Orvane version " ORVANE_SHORT_VERSION " Now Loading...",
+         "現在時刻/CPU使用率です"},
         {"lbl_aki", {240, 0, 241, 11}, Qt::white, "NowLoading...", "月齢/空きメモリです"},
         {"lbl_aki2", {242, 0, 241, 11}, Qt::black, "NowLoading...", "月齢/空きメモリです"},
     };
@@ -126,7 +134,7 @@ TEST_F(StripWindowTest, LinesAreOnePixelRowsUnderTheLabelsAndTheBarShadowsOverTh
     strip->State().background.red = LooseValue::Number(0);
     strip->State().background.green = LooseValue::Number(0);
     strip->State().background.blue = 0;
-    strip->ApplyGradient();  // the black set: lne_cent4 40, lne_Cent6 20 on row 4
+    strip->ApplyGradient();                      // the black set: lne_cent4 40, lne_Cent6 20 on row 4
     strip->State().width = StripWidth::kNormal;  // 537 pixels: the lines' right ends show
     strip->Draw();
     StripFrame frame = strip->Frame();
@@ -141,7 +149,7 @@ TEST_F(StripWindowTest, LinesAreOnePixelRowsUnderTheLabelsAndTheBarShadowsOverTh
     EXPECT_EQ(Pixel(image, x, 7), QColor(60, 60, 60));     // lne_cent3
     EXPECT_EQ(Pixel(image, x, 8), QColor(20, 20, 20));     // lne_Cent7 over lne_cent5
     EXPECT_EQ(Pixel(image, x, 9), QColor(0, 0, 128));
-    EXPECT_EQ(Pixel(image, 536, 6), QColor(0, 0, 128));    // the lines end at 8040 twips
+    EXPECT_EQ(Pixel(image, 536, 6), QColor(0, 0, 128));  // the lines end at 8040 twips
     // Bars: lne_time from pixel 8 to 184 on row 11 (before any tick), its shadow on row 12.
     EXPECT_EQ(Pixel(image, 100, 11), QColor(128, 255, 128));
     EXPECT_EQ(Pixel(image, 100, 12), QColor(0, 0, 0));
@@ -232,11 +240,11 @@ struct PressCase {
 TEST_F(StripWindowTest, DragByAnyButtonOnTheBackgroundOnly) {
     Show();
     const PressCase cases[] = {
-        {"background", {230, 2}, true},         {"gradient line", {230, 6}, true},
-        {"bar shadow line", {100, 12}, true},   {"gradient line right of the buttons", {533, 6}, true},
-        {"lbl_time", {50, 2}, false},           {"lbl_time2 alone", {226, 2}, false},
-        {"lbl_aki", {300, 8}, false},           {"lbl_aki2 alone", {482, 2}, false},
-        {"cmd_Trans", {520, 5}, false},         {"cmd_Action", {528, 5}, false},
+        {"background", {230, 2}, true},       {"gradient line", {230, 6}, true},
+        {"bar shadow line", {100, 12}, true}, {"gradient line right of the buttons", {533, 6}, true},
+        {"lbl_time", {50, 2}, false},         {"lbl_time2 alone", {226, 2}, false},
+        {"lbl_aki", {300, 8}, false},         {"lbl_aki2 alone", {482, 2}, false},
+        {"cmd_Trans", {520, 5}, false},       {"cmd_Action", {528, 5}, false},
     };
     QWindow* window = view()->windowHandle();
     for (const PressCase& c : cases) {
@@ -250,9 +258,10 @@ TEST_F(StripWindowTest, DragByAnyButtonOnTheBackgroundOnly) {
                 // The press point on the screen, and the strip's corner under it.
                 const QPoint pointer = window->mapToGlobal(c.at);
                 const QPoint corner = pointer - c.at;
-                EXPECT_EQ(windows.log, (std::vector<std::string>{
-                                           "BeginMove " + std::to_string(pointer.x()) + "," + std::to_string(pointer.y()) +
-                                           " from " + std::to_string(corner.x()) + "," + std::to_string(corner.y())}));
+                EXPECT_EQ(windows.log,
+                          (std::vector<std::string>{"BeginMove " + std::to_string(pointer.x()) + "," +
+                                                    std::to_string(pointer.y()) + " from " +
+                                                    std::to_string(corner.x()) + "," + std::to_string(corner.y())}));
             } else {
                 EXPECT_TRUE(windows.log.empty());
             }

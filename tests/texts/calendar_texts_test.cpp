@@ -84,7 +84,8 @@ TEST(CalendarTexts, EveryNewDateShowsAtOnceWhicheverWayTheClockGoes) {
 }
 
 TEST(MoonAgeTexts, SimpleCaption) {
-    EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(2009, 6, 17, 17, 5, 0)), "MoonAge(1Day) / 24 ");  // no name for 24
+    EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(2009, 6, 17, 17, 5, 0)),
+              "MoonAge(1Day) / 24 ");  // no name for 24
     EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(2009, 7, 7)), "MoonAge(1Day) / 15 満月");
     // The first day the calendar is computed for, whose day count is negative.
     EXPECT_EQ(MoonAgeSimpleCaption(DateValueFromCivil(1700, 1, 1)), "MoonAge(1Day) / 8 ");
