@@ -1,6 +1,7 @@
 #include "strip/strip_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orvane {
 
@@ -33,11 +34,27 @@ StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(pare
     colours.setColor(QPalette::WindowText, QColor(design.text.red, design.text.green, design.text.blue));
     setPalette(colours);
     setToolTip(QString::fromUtf8(design.toolTip));
-    setText(QString::fromUtf8(design.caption));
+    ShowText(QString::fromUtf8(design.caption));
 }
 
 void StripLabel::ShowText(const QString& text) {
-    if (text != this->text()) setText(text);
+    if (text == this->text()) return;
+    layout_ = QStaticText(text);
+    layout_.setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void StripLabel::ShowTextOf(const StripLabel& other) {
+    if (other.text() == text()) return;
+    // A copy shares the layout, which the first of the two labels to paint makes.
+    layout_ = other.layout_;
+    setText(other.text());
+}
+
+void StripLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawStaticText(0, 0, layout_);
 }
 
 void StripLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 
 #include "strip/strip_design.h"
 
@@ -20,12 +21,22 @@ public:
     // lays the label out again nor repaints it.
     void ShowText(const QString& text);
 
+    // Shows the text another label shows, drawn from that label's layout: a shadow's text is not
+    // laid out a second time.
+    void ShowTextOf(const StripLabel& other);
+
 signals:
     void DoubleClicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Draws the text from its layout, made at most once per text, where QLabel would lay the text out
+    // again at every paint.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText layout_;
 };
 
 }  // namespace orvane

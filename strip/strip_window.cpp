@@ -66,12 +66,13 @@ void StripWindow::Draw(const StripFrame& frame) {
     }
 }
 
-// A panel's text goes to its shadow label at once, and a bar's right end to its shadow bar.
+// A panel's text goes to its shadow label at once, laid out once for both, and a bar's right end to
+// its shadow bar.
 void StripWindow::DrawPanel(const PanelFrame& panel, StripLabel* label, StripLabel* shadow, LineId bar,
                             LineId shadowBar) {
     const QString text = QString::fromStdString(panel.text);
     label->ShowText(text);
-    shadow->ShowText(text);
+    shadow->ShowTextOf(*label);
     if (panel.barEnd) {
         const int end = TwipsToPixels(*panel.barEnd);
         picture_->SetLineX2(bar, end);

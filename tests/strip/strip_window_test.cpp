@@ -162,6 +162,40 @@ TEST_F(StripWindowTest, LinesAreOnePixelRowsUnderTheLabelsAndTheBarShadowsOverTh
     EXPECT_TRUE(light);
 }
 
+// Each shadow shows its panel's text as its label does, in black two pixels to the right; with the
+// shadows off no black text is left.
+TEST_F(StripWindowTest, EachShadowIsItsTextInBlackTwoPixelsToTheRight) {
+    Load();
+    for (const bool shadows : {true, false}) {
+        StripFrame frame = strip->Frame();
+        frame.clock.text = "Date 2009/06/17 水曜日 17:05:31";
+        frame.info.text = "Free Memory ：123456789 Byte(約117MB)";
+        frame.shadows = shadows;
+        view()->Draw(frame);
+        const QImage image = view()->grab().toImage();
+        for (const char* name : {"lbl_time", "lbl_aki"}) {
+            const QRect box = Child(name)->geometry();
+            int white = 0;
+            int black = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (Pixel(image, x, y) == Qt::black) ++black;
+                    if (Pixel(image, x, y) != Qt::white) continue;
+                    ++white;
+                    const QColor right = Pixel(image, x + 2, y);
+                    if (shadows) EXPECT_TRUE(right == Qt::white || right == Qt::black) << name << " " << x << "," << y;
+                }
+            }
+            EXPECT_GT(white, 100) << name;
+            if (shadows) {
+                EXPECT_GT(black, 50) << name;
+            } else {
+                EXPECT_EQ(black, 0) << name;
+            }
+        }
+    }
+}
+
 TEST_F(StripWindowTest, ShadowsShowForAnyFlagButZero) {
     const struct {
         std::int16_t flag;
