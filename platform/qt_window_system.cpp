@@ -2,6 +2,7 @@
 
 #include <QWindow>
 
+#include "platform/map_nudge.h"
 #include "platform/window_mover.h"
 #include "platform/x11_window.h"
 
@@ -48,5 +49,7 @@ QPoint QtWindowSystem::PlaceOf(QWindow* window) {
 bool QtWindowSystem::ShowsToolWindowsWhereAsked() { return !UnderWeston(); }
 
 void QtWindowSystem::SetOnAllWorkspaces(QWindow* window) { AskForAccessoryHints(window); }
+
+void QtWindowSystem::SeeMapped(QWindow* window) { NudgeWindowManagerUntilExposed(window); }
 
 }  // namespace orvane

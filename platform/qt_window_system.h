@@ -20,6 +20,7 @@ public:
     QPoint PlaceOf(QWindow* window) override;
     bool ShowsToolWindowsWhereAsked() override;
     void SetOnAllWorkspaces(QWindow* window) override;
+    void SeeMapped(QWindow* window) override;
 };
 
 }  // namespace orvane

@@ -38,6 +38,8 @@ public:
     virtual bool ShowsToolWindowsWhereAsked() = 0;
     // Shown on every workspace of the desktop, where the window manager has workspaces.
     virtual void SetOnAllWorkspaces(QWindow* window) = 0;
+    // Sees that the window manager maps a window just shown, even one that is still starting.
+    virtual void SeeMapped(QWindow* window) = 0;
 };
 
 }  // namespace orvane

@@ -108,6 +108,15 @@ void AskForAccessoryHints(QWindow* window) {
     xcb_flush(connection);
 }
 
+void NudgeX11WindowManager() {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) return;
+    const xcb_atom_t nudge = Atom(connection, "_ORVANE_NUDGE");
+    if (nudge == XCB_ATOM_NONE) return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, RootOf(connection), nudge, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    xcb_flush(connection);
+}
+
 std::string X11WindowManagerName() {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) return {};

@@ -17,6 +17,10 @@ namespace orvane {
 // off X11 or without a native window.
 void AskForAccessoryHints(QWindow* window);
 
+// A property change on the root window, which wakes a window manager waiting for events there; it
+// changes nothing else (an empty append to a property of the program's own).
+void NudgeX11WindowManager();
+
 // The name an EWMH window manager gives itself (_NET_WM_NAME of the window that
 // _NET_SUPPORTING_WM_CHECK names); empty off X11 or without one.
 std::string X11WindowManagerName();

@@ -42,7 +42,10 @@ Strip::Strip(const StripServices& services)
         state_.place = {place.x(), place.y()};
     });
     // A desktop accessory belongs on every workspace.
-    connect(&window_, &StripWindow::Shown, this, [this, &windows] { windows.SetOnAllWorkspaces(window_.Handle()); });
+    connect(&window_, &StripWindow::Shown, this, [this, &windows] {
+        windows.SetOnAllWorkspaces(window_.Handle());
+        windows.SeeMapped(window_.Handle());
+    });
     connect(&window_, &StripWindow::SeenChanged, this, &Strip::SetSeen);
     connect(&clockTimer_, &TickTimer::Tick, this, &Strip::TickClock);
     connect(&infoTimer_, &TickTimer::Tick, this, &Strip::TickInfo);

@@ -39,6 +39,7 @@ public:
     QPoint PlaceOf(QWindow* window) override { return window != nullptr ? window->position() : QPoint(); }
     bool ShowsToolWindowsWhereAsked() override { return showsToolWindowsWhereAsked; }
     void SetOnAllWorkspaces(QWindow*) override { log.push_back("SetOnAllWorkspaces"); }
+    void SeeMapped(QWindow*) override {}
 
     bool IsTranslucent(const QWindow* window) const { return opacity.contains(window); }
 
