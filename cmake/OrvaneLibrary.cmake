@@ -22,3 +22,17 @@ function(orvane_test_headers)
   add_library(orvane_test_headers INTERFACE)
   target_include_directories(orvane_test_headers INTERFACE ${root})
 endfunction()
+
+# orvane_x_server_test(NAME SCRIPT [SANITIZED] [ARGS ...]): a test script of this folder that runs the
+# real strip on X servers of its own, as `bash SCRIPT path/to/orvane ARGS...`. Its waits are bounded
+# only by two-minute guards against a hang, hence the time limit; 77 means it cannot run here.
+# SANITIZED keeps it in the sanitizer pass.
+function(orvane_x_server_test name script)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SANITIZED" "" "ARGS")
+  add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:orvane> ${arg_ARGS})
+  set(labels xvfb)
+  if(NOT arg_SANITIZED)
+    list(APPEND labels no-sanitize)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 600 SKIP_RETURN_CODE 77)
+endfunction()
