@@ -37,20 +37,22 @@ constexpr double kMeanDegreesPerDay = 360 / 365.24219;
 
 }  // namespace
 
-std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTerm>& terms) {
-    const auto termOf = [&](int longitude) {
-        return *std::find_if(terms.begin(), terms.end(), [&](const SolarTerm& t) { return t.longitude == longitude; });
+std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTermDay>& terms) {
+    const auto dayOf = [&](int longitude) {
+        return sys_days{std::find_if(terms.begin(), terms.end(), [&](const SolarTermDay& t) {
+                            return t.longitude == longitude;
+                        })->date};
     };
     std::vector<SeasonalDay> days;
     for (const CountedDay& counted : kCountedDays) {
-        const sys_days termDay{LocalDayOf(termOf(counted.longitude).moment)};
+        const sys_days termDay = dayOf(counted.longitude);
         days.push_back({year_month_day{termDay + std::chrono::days{counted.daysAfter}}, counted.name});
     }
     for (const LongitudeDay& reached : kLongitudeDays) {
-        // Searched from the term before it, moved on at the mean rate.
+        // Searched from the day of the term before it, moved on at the mean rate.
         const int termBefore = reached.longitude / 15 * 15;
-        const double near = termOf(termBefore).moment + (reached.longitude - termBefore) / kMeanDegreesPerDay;
-        days.push_back({LocalDayOf(SunReachesLongitude(reached.longitude, near)), reached.name});
+        const double near = MomentOfDay(dayOf(termBefore)) + (reached.longitude - termBefore) / kMeanDegreesPerDay;
+        days.push_back({DaySunReachesLongitude(reached.longitude, near), reached.name});
     }
     std::sort(days.begin(), days.end(), [](const SeasonalDay& a, const SeasonalDay& b) { return a.date < b.date; });
     return days;

@@ -15,7 +15,8 @@ struct SeasonalDay {
     std::string_view name;  // "節分", "彼岸入り", "八十八夜", ...
 };
 
-// The civil year's 雑節 in order of date, from the year's 24 solar terms (SolarTermsOfYear).
-std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTerm>& terms);
+// The civil year's 雑節 in order of date, from the days of the year's 24 solar terms
+// (SolarTermDaysOfYear).
+std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTermDay>& terms);
 
 }  // namespace orvane

@@ -31,7 +31,17 @@ constexpr double kLastStep = 1e-3;
 constexpr double kStepBeforeLast = 0.1;
 constexpr int kPassLimit = 20;
 
+// The search's start lies at most 20.03 minutes from the crossing in 1700 to 2300 (the tests hold
+// every term and 雑節 of those years to it); a start farther than this from a midnight falls on the
+// crossing's own day, which is then known without the search.
+constexpr double kStartFarFromMidnight = 30.0 / 1440;
+// The search's moment is within a few milliseconds of the crossing; a Sun this many degrees (about
+// a second of its motion) from the longitude at a midnight crosses on the same side of it.
+constexpr double kCrossingAtMidnight = 1e-5;
+
 constexpr double kSecondsPerDay = 86400;
+// The moment of 1970-01-01, from which std::chrono counts days.
+constexpr double kUnixEpochMoment = 2440587;
 // A moment is the Julian date in UT plus nine hours, less half a day.
 constexpr double kUtFromMoment = 0.5 - kLocalTimeShift;
 
@@ -99,13 +109,41 @@ double TtOfLongitude(double longitude, double near) {
     return next;
 }
 
+// The local day of the crossing of the longitude within a few days of the TT date, as the day of
+// the search's moment: from the search's start where that lies well clear of a midnight, else
+// from the side of the midnight on which the Sun crosses, and only for a crossing at the midnight
+// itself from the search.
+std::chrono::year_month_day DayOfLongitude(double longitude, double near) {
+    const double start = MomentOfTt(EstimatedTt(longitude, near));
+    const double midnight = std::round(start);
+    if (std::fabs(start - midnight) > kStartFarFromMidnight) {
+        return LocalDayOf(start);
+    }
+    const double pastAtMidnight = DegreesPast(TtOfMoment(midnight), longitude);
+    if (std::fabs(pastAtMidnight) > kCrossingAtMidnight) {
+        return LocalDayOf(pastAtMidnight > 0 ? midnight - 1 : midnight);
+    }
+    return LocalDayOf(MomentOfTt(TtOfLongitude(longitude, near)));
+}
+
 int LongitudeOfNumber(long number) { return static_cast<int>(((number % 24 + 24) % 24) * kTermStep); }
+
+double MeanTtOfNumber(long number) { return kNumberedFrom + static_cast<double>(number) * kMeanTermDays; }
 
 SolarTerm TermOfNumber(long number) {
     const int longitude = LongitudeOfNumber(number);
-    const double mean = kNumberedFrom + static_cast<double>(number) * kMeanTermDays;
-    return {MomentOfTt(TtOfLongitude(longitude, mean)), longitude};
+    return {MomentOfTt(TtOfLongitude(longitude, MeanTtOfNumber(number))), longitude};
 }
+
+// 小寒 falls on 4 to 7 January and 冬至 on 20 to 23 December, so the year holds the 24 terms
+// from the one numbered nearest 6 January.
+long FirstNumberOfYear(int year) {
+    const double january6 = JulianDay(static_cast<std::int16_t>(year), 1, 6, 0, 0, 0);
+    return std::lround((TtOfMoment(january6) - kNumberedFrom) / kMeanTermDays);
+}
+
+// 小寒, the first term of every civil year, is at 285 degrees.
+constexpr int kFirstLongitudeOfYear = 285;
 
 }  // namespace
 
@@ -113,11 +151,12 @@ double SunReachesLongitude(double longitude, double near) {
     return MomentOfTt(TtOfLongitude(longitude, TtOfMoment(near)));
 }
 
+std::chrono::year_month_day DaySunReachesLongitude(double longitude, double near) {
+    return DayOfLongitude(longitude, TtOfMoment(near));
+}
+
 std::vector<SolarTerm> SolarTermsOfYear(int year) {
-    // 小寒 falls on 4 to 7 January and 冬至 on 20 to 23 December, so the year holds the 24 terms
-    // from the one numbered nearest 6 January.
-    const double january6 = JulianDay(static_cast<std::int16_t>(year), 1, 6, 0, 0, 0);
-    const long first = std::lround((TtOfMoment(january6) - kNumberedFrom) / kMeanTermDays);
+    const long first = FirstNumberOfYear(year);
     std::vector<SolarTerm> terms;
     for (long number = first; number < first + 24; ++number) {
         terms.push_back(TermOfNumber(number));
@@ -125,15 +164,32 @@ std::vector<SolarTerm> SolarTermsOfYear(int year) {
     return terms;
 }
 
+std::vector<SolarTermDay> SolarTermDaysOfYear(int year) {
+    const long first = FirstNumberOfYear(year);
+    std::vector<SolarTermDay> days;
+    for (long number = first; number < first + 24; ++number) {
+        const int longitude = LongitudeOfNumber(number);
+        days.push_back({DayOfLongitude(longitude, MeanTtOfNumber(number)), longitude});
+    }
+    return days;
+}
+
+SolarTerm SolarTermOfYear(int year, int longitude) {
+    const int termsAfterFirst = ((longitude - kFirstLongitudeOfYear) / kTermStep + 24) % 24;
+    return TermOfNumber(FirstNumberOfYear(year) + termsAfterFirst);
+}
+
 std::string_view SolarTermName(int longitude) {
     return kNames[static_cast<std::size_t>(longitude / kTermStep) % kNames.size()];
 }
 
 std::chrono::year_month_day LocalDayOf(double moment) {
-    // std::chrono counts days from 1970-01-01.
-    const double unixEpoch = JulianDay(1970, 1, 1, 0, 0, 0);
-    const std::chrono::days sinceEpoch{static_cast<int>(Floor(moment) - unixEpoch)};
+    const std::chrono::days sinceEpoch{static_cast<int>(Floor(moment) - kUnixEpochMoment)};
     return std::chrono::year_month_day{std::chrono::sys_days{sinceEpoch}};
+}
+
+double MomentOfDay(std::chrono::year_month_day day) {
+    return kUnixEpochMoment + static_cast<double>(std::chrono::sys_days{day}.time_since_epoch().count());
 }
 
 }  // namespace orvane

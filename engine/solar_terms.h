@@ -16,17 +16,37 @@ struct SolarTerm {
     int longitude = 0;  // the multiple of 15 degrees reached, 0..345
 };
 
+// A term's local civil day, without its moment.
+struct SolarTermDay {
+    std::chrono::year_month_day date;
+    int longitude = 0;
+};
+
 // The moment at which the Sun's apparent longitude reaches `longitude` degrees: the crossing
 // within a few days of `near` (both moments, local time).
 double SunReachesLongitude(double longitude, double near);
 
+// The local civil day on which the moment SunReachesLongitude(longitude, near) falls, found
+// without that search where its start lies well clear of a midnight.
+std::chrono::year_month_day DaySunReachesLongitude(double longitude, double near);
+
 // The 24 terms whose days fall in the civil year, in order, from 小寒 to 冬至.
 std::vector<SolarTerm> SolarTermsOfYear(int year);
+
+// The days of those 24 terms, the days on which their moments fall, found as DaySunReachesLongitude
+// finds them: for the outputs that show a term's day but not its time.
+std::vector<SolarTermDay> SolarTermDaysOfYear(int year);
+
+// The one of those 24 terms that is at `longitude` (a multiple of 15 degrees).
+SolarTerm SolarTermOfYear(int year, int longitude);
 
 // The name of the term at that longitude, from 春分 at 0 degrees.
 std::string_view SolarTermName(int longitude);
 
 // The local civil day on which a moment falls.
 std::chrono::year_month_day LocalDayOf(double moment);
+
+// The moment at which the local civil day begins.
+double MomentOfDay(std::chrono::year_month_day day);
 
 }  // namespace orvane

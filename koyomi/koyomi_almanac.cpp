@@ -13,11 +13,11 @@ namespace {
 constexpr int kMinutesPerDay = 1440;
 
 YearAlmanac AlmanacFor(int year) {
-    YearAlmanac almanac{year, SolarTermsOfYear(year), {}, {}};
+    YearAlmanac almanac{year, SolarTermDaysOfYear(year), {}, {}};
     const auto dayOf = [&](int longitude) {
-        return LocalDayOf(std::find_if(almanac.terms.begin(), almanac.terms.end(), [&](const SolarTerm& term) {
-                              return term.longitude == longitude;
-                          })->moment);
+        return std::find_if(almanac.terms.begin(), almanac.terms.end(),
+                            [&](const SolarTermDay& term) { return term.longitude == longitude; })
+            ->date;
     };
     almanac.holidays = NationalHolidaysOfYear(year, dayOf(0), dayOf(180));
     almanac.seasonalDays = SeasonalDaysOfYear(almanac.terms);
@@ -35,14 +35,22 @@ const YearAlmanac& AlmanacOf(int year) {
     return *kept;
 }
 
-std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day) {
-    const std::vector<SolarTerm>& terms = AlmanacOf(static_cast<int>(day.date.year())).terms;
-    const auto found = std::find_if(terms.begin(), terms.end(),
-                                    [&](const SolarTerm& term) { return LocalDayOf(term.moment) == day.date; });
+std::optional<SolarTermDay> SolarTermDayOf(const KoyomiDay& day) {
+    const std::vector<SolarTermDay>& terms = AlmanacOf(static_cast<int>(day.date.year())).terms;
+    const auto found =
+        std::find_if(terms.begin(), terms.end(), [&](const SolarTermDay& term) { return term.date == day.date; });
     if (found == terms.end()) {
         return std::nullopt;
     }
     return *found;
+}
+
+std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day) {
+    const std::optional<SolarTermDay> term = SolarTermDayOf(day);
+    if (!term) {
+        return std::nullopt;
+    }
+    return SolarTermOfYear(static_cast<int>(day.date.year()), term->longitude);
 }
 
 std::optional<std::string_view> HolidayOf(const KoyomiDay& day) {

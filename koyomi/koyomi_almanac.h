@@ -1,7 +1,7 @@
 // What a civil day holds beside its lunisolar date: the solar term that falls on it, its national
-// holiday and its 雑節. They are found once for a whole civil year and kept while the outputs ask
-// for its days, so a walk over centuries searches each term once, and every output shows the same
-// moment for it.
+// holiday and its 雑節. Their days are found once for a whole civil year and kept while the
+// outputs ask for its days; a term's moment is searched only for the outputs that show it, from
+// the term alone, so every output shows the same moment for it.
 #pragma once
 
 #include <chrono>
@@ -19,7 +19,7 @@ namespace orvane {
 
 struct YearAlmanac {
     int year = 0;
-    std::vector<SolarTerm> terms;  // the 24, from 小寒 to 冬至
+    std::vector<SolarTermDay> terms;  // the 24, from 小寒 to 冬至
     std::vector<NationalHoliday> holidays;
     std::vector<SeasonalDay> seasonalDays;
 };
@@ -27,7 +27,10 @@ struct YearAlmanac {
 // The civil year's almanac; the last year asked for is kept.
 const YearAlmanac& AlmanacOf(int year);
 
-// The solar term that falls on the day, if any.
+// The solar term that falls on the day, if any, without its moment.
+std::optional<SolarTermDay> SolarTermDayOf(const KoyomiDay& day);
+
+// The solar term that falls on the day, if any, with its moment.
 std::optional<SolarTerm> SolarTermOf(const KoyomiDay& day);
 
 // The name of the day's national holiday or day off, if any.

@@ -1,25 +1,17 @@
 #include "koyomi/koyomi_day.h"
 
-#include "engine/calendar_arithmetic.h"
 #include "engine/leap_month.h"
 #include "engine/lunisolar_quarter.h"
-#include "runtime/conversions.h"
+#include "engine/solar_terms.h"
 
 namespace orvane {
 namespace {
-
-// The moment of the day's local midnight.
-double MomentOf(std::chrono::year_month_day date) {
-    return JulianDay(static_cast<std::int16_t>(static_cast<int>(date.year())),
-                     static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-                     static_cast<std::int16_t>(static_cast<unsigned>(date.day())), 0, 0, 0);
-}
 
 // The days of a walk converted with the tables of their quarter, built once for each quarter.
 class QuarterWalk {
 public:
     LunisolarResult DateOf(std::chrono::year_month_day date) {
-        const double day = MomentOf(date);
+        const double day = MomentOfDay(date);
         if (!quarter_ || !QuarterHolds(*quarter_, day)) {
             quarter_ = QuarterOf(day);
         }

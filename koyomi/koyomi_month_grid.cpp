@@ -105,7 +105,7 @@ DayCells CellsOf(const KoyomiDay& koyomi) {
     if (koyomi.old.oldDay == 1 || koyomi.date.day() == day{1}) {
         oldDay = OldMonthText(koyomi) + "/" + oldDay;
     }
-    const std::optional<SolarTerm> term = SolarTermOf(koyomi);
+    const std::optional<SolarTermDay> term = SolarTermDayOf(koyomi);
     const std::string civilDay = std::to_string(static_cast<unsigned>(koyomi.date.day()));
     const std::optional<std::string_view> holiday = HolidayOf(koyomi);
     return {holiday ? kHolidayMark + civilDay : civilDay,

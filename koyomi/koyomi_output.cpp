@@ -34,11 +34,12 @@ std::string SolarTermLine(const SolarTerm& term) {
     return "節気：" + std::string(SolarTermName(term.longitude)) + "（" + moment + "）";
 }
 
-// The shortest text that reads back as the same double.
-std::string ShortestText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+// The shortest text that reads back as the same number (for a double; an int's digits).
+template <typename Number>
+void AppendNumber(std::string& text, Number value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
 }
 
 }  // namespace
@@ -67,20 +68,36 @@ std::string DayLines(const KoyomiDay& day, const DisplayLocale& locale, bool mar
 }
 
 std::string TsvLine(const KoyomiDay& day) {
+    // Built in place: the walk makes one line for each of its days.
     const LunisolarResult& old = day.old;
-    const std::optional<SolarTerm> term = SolarTermOf(day);
-    std::string seasonal;
-    for (const std::string_view name : SeasonalDaysOf(day)) {
-        seasonal += (seasonal.empty() ? "" : "・") + std::string(name);
-    }
     std::string line = IsoDateText(day.date);
-    for (const std::string& field :
-         {std::to_string(old.oldYear), std::to_string(old.oldMonth), std::string(day.leapMonth ? "1" : "0"),
-          std::to_string(old.oldDay), old.rokuyo, old.daySexagenary, ShortestText(old.moonAge),
-          ShortestText(old.illumination), std::to_string(old.phaseIndex), std::string(HolidayOf(day).value_or("")),
-          term ? std::string(SolarTermName(term->longitude)) : std::string(), seasonal}) {
+    line.reserve(128);
+    const auto field = [&line](std::string_view text) {
         line += '\t';
-        line += field;
+        line += text;
+    };
+    const auto number = [&line](auto value) {
+        line += '\t';
+        AppendNumber(line, value);
+    };
+    number(old.oldYear);
+    number(old.oldMonth);
+    field(day.leapMonth ? "1" : "0");
+    number(old.oldDay);
+    field(old.rokuyo);
+    field(old.daySexagenary);
+    number(old.moonAge);
+    number(old.illumination);
+    number(old.phaseIndex);
+    field(HolidayOf(day).value_or(""));
+    const std::optional<SolarTermDay> term = SolarTermDayOf(day);
+    field(term ? SolarTermName(term->longitude) : "");
+    line += '\t';
+    bool first = true;
+    for (const std::string_view name : SeasonalDaysOf(day)) {
+        line += first ? "" : "・";
+        line += name;
+        first = false;
     }
     line += '\n';
     return line;
@@ -88,7 +105,7 @@ std::string TsvLine(const KoyomiDay& day) {
 
 std::string TermLines(int year) {
     std::string lines;
-    for (const SolarTerm& term : AlmanacOf(year).terms) {
+    for (const SolarTerm& term : SolarTermsOfYear(year)) {
         lines += LocalMinuteText(term.moment) + " " + std::string(SolarTermName(term.longitude)) + "\n";
     }
     return lines;

@@ -13,7 +13,7 @@ using namespace std::chrono;
 
 std::string Listed(int y) {
     std::string text;
-    for (const SeasonalDay& seasonal : SeasonalDaysOfYear(SolarTermsOfYear(y))) {
+    for (const SeasonalDay& seasonal : SeasonalDaysOfYear(SolarTermDaysOfYear(y))) {
         text += std::to_string(static_cast<unsigned>(seasonal.date.month())) + "/" +
                 std::to_string(static_cast<unsigned>(seasonal.date.day())) + " " + std::string(seasonal.name) + "\n";
     }
@@ -31,7 +31,7 @@ TEST(SeasonalDays, OneYear) {
 // Every year of the range has its 14, each on a day of its own (the outputs name one a day).
 TEST(SeasonalDays, FourteenOnDaysOfTheirOwn) {
     for (int y = 1700; y <= 2300; y += 50) {
-        const std::vector<SeasonalDay> days = SeasonalDaysOfYear(SolarTermsOfYear(y));
+        const std::vector<SeasonalDay> days = SeasonalDaysOfYear(SolarTermDaysOfYear(y));
         ASSERT_EQ(days.size(), 14u) << y;
         for (std::size_t i = 0; i < days.size(); ++i) {
             EXPECT_EQ(days[i].date.year(), year{y}) << y;

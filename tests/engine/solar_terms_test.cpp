@@ -175,5 +175,28 @@ TEST(SolarTerms, TwentyFourAYearInOrder) {
     }
 }
 
+// A term's day found without its search is the day its moment falls on, for every term and every
+// longitude of the 雑節 in the computed range, and SolarTermOfYear finds the same moment.
+TEST(SolarTerms, DaysAreTheDaysOfTheirMoments) {
+    for (int year = 1700; year <= 2300; ++year) {
+        const std::vector<SolarTerm> terms = SolarTermsOfYear(year);
+        const std::vector<SolarTermDay> days = SolarTermDaysOfYear(year);
+        ASSERT_EQ(days.size(), terms.size()) << year;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            ASSERT_EQ(days[i].longitude, terms[i].longitude) << year;
+            ASSERT_EQ(days[i].date, LocalDayOf(terms[i].moment)) << year << " " << terms[i].longitude;
+        }
+        for (const std::size_t i : {0, 11, 23}) {  // 小寒, 夏至, 冬至
+            ASSERT_EQ(SolarTermOfYear(year, terms[i].longitude).moment, terms[i].moment) << year;
+        }
+        for (const double longitude : {27.0, 80.0, 100.0, 117.0, 207.0, 297.0}) {
+            // The Sun is near 280 degrees on 1 January.
+            const double near = MomentOfDay(std::chrono::year{year} / 1 / 1) + std::fmod(longitude + 80, 360);
+            ASSERT_EQ(DaySunReachesLongitude(longitude, near), LocalDayOf(SunReachesLongitude(longitude, near)))
+                << year << " " << longitude;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvane
