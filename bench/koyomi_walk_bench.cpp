@@ -1,6 +1,7 @@
 // orvane-koyomi's --tsv walk beside ICU's Chinese calendar, over the same days in one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -37,12 +38,12 @@ std::unique_ptr<icu::Calendar> ChineseCalendar(benchmark::State& state) {
     return calendar;
 }
 
-std::int64_t ReadChineseDays(icu::Calendar& calendar) {
+std::int64_t ReadChineseDays(icu::Calendar& calendar, year_month_day first, year_month_day last) {
     constexpr double kMillisecondsPerDay = 86400000;
     constexpr double kNineHours = 9 * 3600000;
     UErrorCode status = U_ZERO_ERROR;
     std::int64_t sum = 0;
-    for (sys_days d{kFirst}; d <= sys_days{kLast}; d += days{1}) {
+    for (sys_days d{first}; d <= sys_days{last}; d += days{1}) {
         calendar.setTime(static_cast<double>(d.time_since_epoch().count()) * kMillisecondsPerDay - kNineHours, status);
         sum += calendar.get(UCAL_YEAR, status) + calendar.get(UCAL_MONTH, status) +
                calendar.get(UCAL_IS_LEAP_MONTH, status) + calendar.get(UCAL_DATE, status);
@@ -50,9 +51,11 @@ std::int64_t ReadChineseDays(icu::Calendar& calendar) {
     return U_SUCCESS(status) ? sum : -1;
 }
 
-// Each iteration walks 1900-2100 twice, once for the lunisolar days alone and once making every
-// line of `orvane-koyomi --tsv 1900-01-01 2100-12-31` (not written), with its solar-term, holiday
-// and 雑節 columns, then reads the same days from ICU. The ratios are per day, to ICU.
+// Each iteration walks 1900-2100 a decade at a time, three times over each decade: once for the
+// lunisolar days alone, once making every line of `orvane-koyomi --tsv 1900-01-01 2100-12-31` (not
+// written) with its solar-term, holiday and 雑節 columns, and once reading the same days from ICU,
+// so that a change in the machine's load falls on all three alike. Each decade's walk starts
+// afresh, as a command for that decade would. The ratios are per day, to ICU.
 void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
     const std::unique_ptr<icu::Calendar> chinese = ChineseCalendar(state);
     if (!chinese) {
@@ -64,29 +67,32 @@ void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
     Clock::duration icuTime{};
     SeriesCalls calls;
     for (auto _ : state) {
-        const SeriesCalls before = SeriesCallsSoFar();
-        const Clock::time_point start = Clock::now();
-        std::int64_t oldDays = 0;
-        ForEachKoyomiDay(kFirst, kLast, [&oldDays](const KoyomiDay& day) { oldDays += day.old.oldDay; });
-        const Clock::time_point walked = Clock::now();
-        const SeriesCalls after = SeriesCallsSoFar();
-        std::size_t bytes = 0;
-        ForEachKoyomiDay(kFirst, kLast, [&bytes](const KoyomiDay& day) { bytes += TsvLine(day).size(); });
-        const Clock::time_point lined = Clock::now();
-        const std::int64_t sum = ReadChineseDays(*chinese);
-        const Clock::time_point read = Clock::now();
-        benchmark::DoNotOptimize(oldDays);
-        benchmark::DoNotOptimize(bytes);
-        benchmark::DoNotOptimize(sum);
-        if (sum < 0) {
-            state.SkipWithError("ICU failed to read a day");
-            return;
+        for (year_month_day first = kFirst; first <= kLast; first += years{10}) {
+            const year_month_day last = std::min(year_month_day{first.year() + years{9}, December, day{31}}, kLast);
+            const SeriesCalls before = SeriesCallsSoFar();
+            const Clock::time_point start = Clock::now();
+            std::int64_t oldDays = 0;
+            ForEachKoyomiDay(first, last, [&oldDays](const KoyomiDay& day) { oldDays += day.old.oldDay; });
+            const Clock::time_point walked = Clock::now();
+            const SeriesCalls after = SeriesCallsSoFar();
+            std::size_t bytes = 0;
+            ForEachKoyomiDay(first, last, [&bytes](const KoyomiDay& day) { bytes += TsvLine(day).size(); });
+            const Clock::time_point lined = Clock::now();
+            const std::int64_t sum = ReadChineseDays(*chinese, first, last);
+            const Clock::time_point read = Clock::now();
+            benchmark::DoNotOptimize(oldDays);
+            benchmark::DoNotOptimize(bytes);
+            benchmark::DoNotOptimize(sum);
+            if (sum < 0) {
+                state.SkipWithError("ICU failed to read a day");
+                return;
+            }
+            walkTime += walked - start;
+            tsvTime += lined - walked;
+            icuTime += read - lined;
+            calls.sun += after.sun - before.sun;
+            calls.moon += after.moon - before.moon;
         }
-        walkTime += walked - start;
-        tsvTime += lined - walked;
-        icuTime += read - lined;
-        calls.sun += after.sun - before.sun;
-        calls.moon += after.moon - before.moon;
     }
     const double perDay = static_cast<double>(state.iterations()) * dayCount;
     if (calls.sun == 0) {
@@ -102,7 +108,7 @@ void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
     state.counters["sun_calls_per_day"] = static_cast<double>(calls.sun) / perDay;
     state.counters["moon_calls_per_day"] = static_cast<double>(calls.moon) / perDay;
 }
-BENCHMARK(BM_TsvWalkBesideIcuChineseCalendar)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TsvWalkBesideIcuChineseCalendar)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orvane

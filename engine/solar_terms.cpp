@@ -34,7 +34,7 @@ constexpr int kPassLimit = 20;
 // The search's start lies at most 20.03 minutes from the crossing in 1700 to 2300 (the tests hold
 // every term and 雑節 of those years to it); a start farther than this from a midnight falls on the
 // crossing's own day, which is then known without the search.
-constexpr double kStartFarFromMidnight = 30.0 / 1440;
+constexpr double kStartFarFromMidnight = 22.0 / 1440;
 // The search's moment is within a few milliseconds of the crossing; a Sun this many degrees (about
 // a second of its motion) from the longitude at a midnight crosses on the same side of it.
 constexpr double kCrossingAtMidnight = 1e-5;
