@@ -145,6 +145,17 @@ start_openbox() {
   wait_for "$hang_guard" wm_running || fail "openbox did not start"
 }
 
+# Makes Qt programs started after it take two presses up to 30 s apart as a double-click, so that a
+# double-click of xdotool holds on a loaded machine however late its second press comes: Qt's KDE
+# theme reads the interval from kdeglobals. Each double-click of the tests completes one, and the
+# press after it starts afresh. After XDG_CONFIG_HOME is set.
+long_double_clicks() {
+  mkdir -p "$XDG_CONFIG_HOME"
+  printf '[KDE]\nDoubleClickInterval=30000\n' >"$XDG_CONFIG_HOME/kdeglobals"
+  # The theme would say on stderr that it finds no session bus to follow setting changes on.
+  export QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5 QT_LOGGING_RULES=qt.qpa.theme.dbus=false
+}
+
 # Starts $work/orvane on the session's X server in the Japanese locale, its output in $work/LOG,
 # as $strip_pid.
 start_strip() {  # log

@@ -11,8 +11,9 @@ set -euo pipefail  # before anything else: a missing harness must stop the scrip
 source "$(dirname "$0")/../xvfb_session.sh"
 skip_unless_root
 program=$1
-# A stopped strip would take no SIGTERM; it goes on first.
-trap 'kill -CONT "${strip_pid:-}" 2>/dev/null || true; [ -z "${old_name:-}" ] || rm -rf "$old_name" "$old_name.lock"; session_cleanup' EXIT
+# A stopped strip would take no SIGTERM; it goes on first. Only while it is still this shell's child:
+# the number of one already reaped may belong to another test's process by now.
+trap 'is_child "${strip_pid:-}" && kill -CONT "$strip_pid" 2>/dev/null; [ -z "${old_name:-}" ] || rm -rf "$old_name" "$old_name.lock"; session_cleanup' EXIT
 
 chmod 755 "$work"
 mkdir -m 755 "$work/bin"
@@ -61,7 +62,7 @@ start_strip_as_user() { # log env...
 }
 
 stop_strip() {
-  kill "$strip_pid" 2>/dev/null || true
+  ! is_child "$strip_pid" || kill "$strip_pid" 2>/dev/null || true
   wait "$strip_pid" 2>/dev/null || true
 }
 

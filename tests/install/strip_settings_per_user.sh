@@ -29,12 +29,12 @@ start_strip() { # log file
     PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$prefix/bin/orvane" >"$1" 2>&1 &
   strip_pid=$!
   track_pid "$strip_pid"
-  for _ in $(seq 200); do
-    kill -0 "$strip_pid" 2>/dev/null || fail "the strip ended before showing its window: $(cat "$1")"
-    window=$(xdotool search --onlyvisible --pid "$strip_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && return
-    sleep 0.1
-  done
-  fail "the strip showed no window within 20 s"
+  shown_or_ended() {
+    ! kill -0 "$strip_pid" 2>/dev/null ||
+      { window=$(xdotool search --onlyvisible --pid "$strip_pid" | head -n 1) && [ -n "$window" ]; }
+  }
+  wait_for "$hang_guard" shown_or_ended || fail "the strip showed no window within $hang_guard s"
+  kill -0 "$strip_pid" 2>/dev/null || fail "the strip ended before showing its window: $(cat "$1")"
 }
 
 position() { # prints "X Y" of the strip's window
@@ -44,11 +44,8 @@ position() { # prints "X Y" of the strip's window
 }
 
 wait_for_position() { # "X Y"
-  for _ in $(seq 50); do
-    [ "$(position)" = "$1" ] && return
-    sleep 0.1
-  done
-  fail "the strip is at $(position), not at $1"
+  at() { [ "$(position)" = "$1" ]; }
+  wait_for "$hang_guard" at "$1" || fail "the strip is at $(position), not at $1"
 }
 
 # cmd_Action lies at 7890, 25 twips in the strip and is 90 x 165 twips (15 twips to a pixel).
@@ -57,11 +54,8 @@ close_with_button() { # log file
   read -r x y <<<"$(position)"
   # No --sync: the second close finds the pointer already there, and --sync would wait for a move.
   xdotool mousemove $((x + 526 + 3)) $((y + 1 + 5)) click 1
-  for _ in $(seq 100); do
-    kill -0 "$strip_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$strip_pid" 2>/dev/null && fail "the strip did not end on its close button: $(cat "$1")"
+  ended() { ! kill -0 "$strip_pid" 2>/dev/null; }
+  wait_for "$hang_guard" ended || fail "the strip did not end on its close button: $(cat "$1")"
   wait "$strip_pid" || fail "the strip ended with status $?: $(cat "$1")"
 }
 

@@ -19,6 +19,7 @@ host_display=$DISPLAY
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
 export HOME="$work" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+long_double_clicks
 cat >"$work/weston.ini" <<'INI'
 [core]
 xwayland=true

@@ -12,6 +12,7 @@ session_manager=$2
 
 command -v wmctrl >/dev/null || fail "no wmctrl (scripts/install-deps.sh installs it)"
 export HOME="$work" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+long_double_clicks
 cp "$program" "$work/orvane"
 
 start_desktop() {

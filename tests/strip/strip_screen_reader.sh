@@ -14,6 +14,7 @@ chmod 700 "$work"
 
 start_xvfb
 export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
+long_double_clicks
 start_accessibility
 
 # A folder of its own, so that c_style.ini goes there.

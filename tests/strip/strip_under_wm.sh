@@ -14,6 +14,7 @@ program=$1
 start_xvfb
 # The window manager and the strip keep whatever they write in here.
 export HOME="$work" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+long_double_clicks
 
 start_openbox
 
