@@ -47,6 +47,20 @@ frame_place() {  # the dialog's frame, its client's place less the frame's left 
   read -r cx cy < <(place "$1")
   echo "$((cx - left)) $((cy - top))"
 }
+# Esc closes the dialog once it has the focus, which a click on it (between its check boxes) gives:
+# openbox hands it over only after the click, and a key sent before would go to the window that had
+# it. Openbox passes over a click that comes just as it brings a minimised window back, so the click
+# is made again until the dialog has the focus.
+close_dialog_with_escape() {  # when
+  clicked_into() {
+    xdotool mousemove --window "$dialog" 100 80 click 1
+    [ "$(xdotool getwindowfocus)" = "$dialog" ]
+  }
+  wait_for "$hang_guard" clicked_into || fail "$1: the dialog never had the focus"
+  xdotool key Escape
+  gone() { ! viewable "$dialog"; }
+  wait_for "$hang_guard" gone || fail "$1: Esc did not close the dialog"
+}
 designed="$(((x1 * 15 + 2000 + 7) / 15)) $(((y1 * 15 * 4 / 5 + 7) / 15))"
 for try in 1 2 3 4; do
   xdotool mousemove "$((x1 + 520))" "$((y1 + 6))" mousedown 1 mouseup 1
@@ -54,21 +68,24 @@ for try in 1 2 3 4; do
   dialog=$(find_window カスタム設定)
   wait_for "$hang_guard" managed "$dialog" || fail "the window manager does not manage the dialog"
   [ "$(frame_place "$dialog")" = "$designed" ] || fail "try $try: the dialog at $(frame_place "$dialog"), not $designed"
-  if [ $try -lt 4 ]; then
-    xdotool mousemove --window "$dialog" 100 80 click 1 key Escape
-    gone() { ! viewable "$dialog"; }
-    wait_for "$hang_guard" gone || fail "Esc did not close the dialog"
-  fi
+  [ $try -lt 4 ] && close_dialog_with_escape "try $try"
 done
 
-# Openbox offers to minimise any window; the dialog comes back at once, and the strip with it.
+# Openbox offers to minimise any window; the dialog comes back at once, and the strip with it. Openbox
+# unmaps what it minimises: the dialog's events show it was gone before it is seen again. A property
+# set before tells when xev hears the dialog.
+stdbuf -oL xev -id "$dialog" -event structure -event property >"$work/dialog-events" 2>&1 &
+track_pid $!
+xev_listens() {
+  xprop -id "$dialog" -f ORVANE_TEST_MARK 8s -set ORVANE_TEST_MARK x
+  grep -q 'atom 0x[0-9a-f]* (ORVANE_TEST_MARK)' "$work/dialog-events"
+}
+wait_for "$hang_guard" xev_listens || fail "xev does not hear the dialog: $(cat "$work/dialog-events")"
 xdotool windowminimize "$dialog"
-sleep 0.5
+wait_for "$hang_guard" grep -q UnmapNotify "$work/dialog-events" || fail "openbox did not minimise the dialog"
 wait_for "$hang_guard" viewable "$dialog" || fail "the minimised dialog stays hidden"
 wait_for "$hang_guard" viewable "$window" || fail "minimising the dialog hid the strip"
-xdotool mousemove --window "$dialog" 100 80 click 1 key Escape
-gone() { ! viewable "$dialog"; }
-wait_for "$hang_guard" gone || fail "Esc did not close the dialog"
+close_dialog_with_escape "after minimising"
 viewable "$window" || fail "the strip is hidden after the dialog closed"
 
 # A second start with the same settings file: the running strip comes to the front, the second one
