@@ -86,7 +86,6 @@ press_on_strip() {  # x y clicks
   DISPLAY=$host_display xdotool click --repeat "$3" --delay 80 1
 }
 press_on_strip 300 6 2
-sleep 0.5
 # Weston takes the move over once the pointer has gone the drag distance; until then the pointer
 # goes back and forth at the end of the drag, so that Weston sees it move there whenever it starts.
 point_at_strip 230 5
