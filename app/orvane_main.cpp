@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
 
     // A file-size limit then fails the write with EFBIG, and the strip ends normally without its save.
     std::signal(SIGXFSZ, SIG_IGN);
+    // An X server that went away then fails the next write with EPIPE, and Qt ends the strip as for
+    // any broken connection, with the save on the way out; SIGPIPE would end it on the spot, unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     orvane::ChooseXcbUnderWayland();
     // The threads Qt starts block the signals that end the strip for good: only this thread ever takes one.
     std::optional<orvane::EndingSignalsBlocked> inQtsThreads(std::in_place);
