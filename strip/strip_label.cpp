@@ -39,14 +39,13 @@ StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(pare
 
 void StripLabel::ShowText(const QString& text) {
     if (text == this->text()) return;
-    layout_ = QStaticText(text);
-    layout_.setTextFormat(Qt::PlainText);
+    layout_ = PanelText(text, font());
     setText(text);
 }
 
 void StripLabel::ShowTextOf(const StripLabel& other) {
     if (other.text() == text()) return;
-    // A copy shares the layout, which the first of the two labels to paint makes.
+    // A copy shares the layout.
     layout_ = other.layout_;
     setText(other.text());
 }
@@ -54,7 +53,7 @@ void StripLabel::ShowTextOf(const StripLabel& other) {
 void StripLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(0, 0, layout_);
+    layout_.Draw(painter);
 }
 
 void StripLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }

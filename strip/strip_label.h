@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QLabel>
-#include <QStaticText>
 
+#include "strip/panel_text.h"
 #include "strip/strip_design.h"
 
 namespace orvane {
@@ -36,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStaticText layout_;
+    PanelText layout_;
 };
 
 }  // namespace orvane
