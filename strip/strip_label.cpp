@@ -34,17 +34,20 @@ StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(pare
     colours.setColor(QPalette::WindowText, QColor(design.text.red, design.text.green, design.text.blue));
     setPalette(colours);
     setToolTip(QString::fromUtf8(design.toolTip));
-    ShowText(QString::fromUtf8(design.caption));
+    ShowText(design.caption);
 }
 
-void StripLabel::ShowText(const QString& text) {
-    if (text == this->text()) return;
+void StripLabel::ShowText(std::string_view utf8) {
+    if (utf8 == utf8_) return;
+    utf8_ = utf8;
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     layout_ = PanelText(text, font());
     setText(text);
 }
 
 void StripLabel::ShowTextOf(const StripLabel& other) {
-    if (other.text() == text()) return;
+    if (other.utf8_ == utf8_) return;
+    utf8_ = other.utf8_;
     // A copy shares the layout.
     layout_ = other.layout_;
     setText(other.text());

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QLabel>
+#include <string>
+#include <string_view>
 
 #include "strip/panel_text.h"
 #include "strip/strip_design.h"
@@ -17,9 +19,9 @@ public:
     // tool tip as the description.
     StripLabel(const LabelDesign& design, QWidget* parent);
 
-    // Sets the text when it differs from the one shown: a tick that leaves it as it was neither
-    // lays the label out again nor repaints it.
-    void ShowText(const QString& text);
+    // Sets the text, given in UTF-8, when it differs from the one shown: a tick that leaves it as it
+    // was neither converts it, lays the label out again nor repaints it.
+    void ShowText(std::string_view utf8);
 
     // Shows the text another label shows, drawn from that label's layout: a shadow's text is not
     // laid out a second time.
@@ -36,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::string utf8_;  // the text shown, as it was given
     PanelText layout_;
 };
 

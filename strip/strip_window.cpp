@@ -60,9 +60,10 @@ void StripWindow::Draw(const StripFrame& frame) {
     picture_->SetLineVisible(LineId::kInfoBarShadow, frame.shadows);
     if (frame.width != StripWidth::kDesign) {
         const SizeGeometry& size = frame.width == StripWidth::kMini ? kMiniSize : kNormalSize;
-        resize(size.stripWidth, height());
-        settingsButton_->SetLeft(size.transLeft);
-        closeButton_->SetLeft(size.actionLeft);
+        // Every tick draws the whole frame; the geometry changes only with the size.
+        if (width() != size.stripWidth) resize(size.stripWidth, height());
+        if (settingsButton_->x() != size.transLeft) settingsButton_->SetLeft(size.transLeft);
+        if (closeButton_->x() != size.actionLeft) closeButton_->SetLeft(size.actionLeft);
     }
 }
 
@@ -70,8 +71,7 @@ void StripWindow::Draw(const StripFrame& frame) {
 // its shadow bar.
 void StripWindow::DrawPanel(const PanelFrame& panel, StripLabel* label, StripLabel* shadow, LineId bar,
                             LineId shadowBar) {
-    const QString text = QString::fromStdString(panel.text);
-    label->ShowText(text);
+    label->ShowText(panel.text);
     shadow->ShowTextOf(*label);
     if (panel.barEnd) {
         const int end = TwipsToPixels(*panel.barEnd);

@@ -131,5 +131,20 @@ TEST(FormatNumber, PatternTable) {
     }
 }
 
+// The texts a format gave are kept for the values formatted again, however many values came since.
+TEST(FormatNumber, TheSameValueGivesTheSameTextAgain) {
+    const DisplayLocale locale{"ja_JP"};
+    for (int round = 0; round < 3; ++round) {
+        for (int value = -700; value <= 700; ++value) {
+            const std::string digits = std::to_string(std::abs(value));
+            const std::string text = (value < 0 ? "-" : "") + std::string(digits.size() < 2 ? "0" : "") + digits;
+            ASSERT_EQ(FormatNumber(value, "00", locale), text) << round;
+        }
+    }
+    // A negative zero, whatever ICU makes of it, is not taken for zero.
+    FormatNumber(-0.0, "0", locale);
+    EXPECT_EQ(FormatNumber(0.0, "0", locale), "0");
+}
+
 }  // namespace
 }  // namespace orvane
