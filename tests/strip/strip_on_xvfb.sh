@@ -12,7 +12,9 @@ out=$2
 cp "$program" "$work/orvane"
 
 start_xvfb
-export XDG_RUNTIME_DIR="$work"
+# A home of its own too: the per-user settings file and the instance guard go there.
+mkdir "$work/home"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work"
 
 start_strip orvane.log
 wait_for "$hang_guard" find_window Orvane || fail "no strip window"
@@ -85,8 +87,7 @@ printf '0,0' >"$work/.c_style.ini.orvane-Ab3xY9"
 users_copies=(c_style.ini.backup c_style.ini.before c_style.ini.sample c_style.ini.orig01 c_style.ini.bak001
   c_style.ini.202612 c_style.ini.Ab3xY9)
 for copy in "${users_copies[@]}"; do printf 'kept' >"$work/$copy"; done
-mkdir "$work/home"
-(ulimit -f 0 && HOME=$work/home QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
+(ulimit -f 0 && QT_QPA_PLATFORM=xcb LANG=ja_JP.UTF-8 LC_ALL= exec "$work/orvane") >"$work/limited.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
 wait_for "$hang_guard" find_window Orvane || fail "no strip window under the file-size limit"
