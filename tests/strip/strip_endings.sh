@@ -96,14 +96,21 @@ wmctrl -i -c "$window"
 await_end restart
 
 # Alt+F4 goes to the window that has the focus; the strip must have it, in the X server and for the
-# window manager, before the keys are pressed.
+# window manager, before the keys are pressed. Under load openbox now and then passes over the first
+# Alt+F4 after the focus came (once in about 120 closes, the strip focused and active all the while),
+# so the keys go again while the strip stays; a close that comes again changes nothing, the strip
+# shuts down once.
 alt_f4() {
   focused() {
     [ "$(xdotool getwindowfocus)" = "$window" ] && xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$window")\$"
   }
   xdotool windowactivate "$window"
   wait_for "$hang_guard" focused || fail "alt-f4: the strip never had the focus"
-  xdotool key --clearmodifiers alt+F4
+  closing() { ! viewable "$window" || ended; }
+  local deadline=$((SECONDS + hang_guard))
+  until xdotool key --clearmodifiers alt+F4 && wait_for 5 closing; do
+    [ $SECONDS -lt $deadline ] || fail "alt-f4: the strip never closed"
+  done
 }
 wm_close() { wmctrl -i -c "$window"; }
 ends_saving wm-close 0 wm_close
