@@ -24,7 +24,9 @@ QFont PanelFont() {
 
 StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(parent) {
     setObjectName(design.name);
+    // Of a fixed size, a label whose text changes asks no layout of its parent again.
     setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
+    setFixedSize(design.box.width, design.box.height);
     setFont(PanelFont());
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
