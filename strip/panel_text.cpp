@@ -3,8 +3,9 @@
 #include <QPainter>
 #include <QRawFont>
 #include <algorithm>
-#include <map>
+#include <list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "strip/glyph_substitutions.h"
@@ -40,17 +41,22 @@ std::optional<UnshapedFont> MakeUnshapedFont(const QFont& font) {
     return UnshapedFont{raw, std::move(*substituted), raw.ascent() + std::max<qreal>(0, raw.leading())};
 }
 
+// The strip has one panel font: a list finds it at once, where a font equal to the one asked for
+// is most often a copy of it.
 const std::optional<UnshapedFont>& UnshapedFontOf(const QFont& font) {
-    thread_local std::map<QFont, std::optional<UnshapedFont>> fonts;
-    const auto found = fonts.find(font);
-    if (found != fonts.end()) return found->second;
-    return fonts.emplace(font, MakeUnshapedFont(font)).first->second;
+    thread_local std::list<std::pair<QFont, std::optional<UnshapedFont>>> fonts;
+    for (const auto& [known, unshaped] : fonts) {
+        if (known == font) return unshaped;
+    }
+    return fonts.emplace_back(font, MakeUnshapedFont(font)).second;
 }
 
 // A character that shaping leaves as the character map's glyph, at its advance after the one
 // before: left to right or neutral, in a script that needs no shaping, no mark, control, format
 // character or separator but the plain space.
 bool NeedsNoShaping(QChar c) {
+    // Most of each text: printable ASCII, all of it such.
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) return true;
     switch (c.script()) {
         case QChar::Script_Common:
         case QChar::Script_Latin:
@@ -108,18 +114,18 @@ std::optional<QGlyphRun> UnshapedRun(const QString& text, const QFont& font) {
 
 }  // namespace
 
-PanelText::PanelText(const QString& text, const QFont& font) : glyphs_(UnshapedRun(text, font)) {
-    if (glyphs_) return;
-    layout_ = QStaticText(text);
-    layout_.setTextFormat(Qt::PlainText);
+PanelText::PanelText(const QString& text, const QFont& font) {
+    if (std::optional<QGlyphRun> glyphs = UnshapedRun(text, font)) {
+        layout_ = std::move(*glyphs);
+        return;
+    }
+    QStaticText& layout = layout_.emplace<QStaticText>(text);
+    layout.setTextFormat(Qt::PlainText);
 }
 
 void PanelText::Draw(QPainter& painter) const {
-    if (glyphs_) {
-        painter.drawGlyphRun(QPointF(0, 0), *glyphs_);
-    } else {
-        painter.drawStaticText(0, 0, layout_);
-    }
+    if (const auto* glyphs = std::get_if<QGlyphRun>(&layout_)) painter.drawGlyphRun(QPointF(0, 0), *glyphs);
+    if (const auto* layout = std::get_if<QStaticText>(&layout_)) painter.drawStaticText(0, 0, *layout);
 }
 
 }  // namespace orvane

@@ -5,7 +5,7 @@
 #include <QGlyphRun>
 #include <QStaticText>
 #include <QString>
-#include <optional>
+#include <variant>
 
 class QPainter;
 
@@ -28,11 +28,11 @@ public:
     void Draw(QPainter& painter) const;
 
     // The text was laid out from the font's glyphs and advances, unshaped.
-    bool Unshaped() const { return glyphs_.has_value(); }
+    bool Unshaped() const { return std::holds_alternative<QGlyphRun>(layout_); }
 
 private:
-    std::optional<QGlyphRun> glyphs_;
-    QStaticText layout_;
+    // Nothing yet, the glyphs unshaped, or Qt's layout of the text.
+    std::variant<std::monostate, QGlyphRun, QStaticText> layout_;
 };
 
 }  // namespace orvane
