@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     // any broken connection, with the save on the way out; SIGPIPE would end it on the spot, unsaved.
     std::signal(SIGPIPE, SIG_IGN);
     orvane::ChooseXcbUnderWayland();
+    orvane::SendImagesOverTheConnection();
     // The threads Qt starts block the signals that end the strip for good: only this thread ever takes one.
     std::optional<orvane::EndingSignalsBlocked> inQtsThreads(std::in_place);
     const std::unique_ptr<QApplication> app = orvane::StartApplication(argc, argv);

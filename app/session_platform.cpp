@@ -24,4 +24,6 @@ void ChooseXcbUnderWayland() {
     }
 }
 
+void SendImagesOverTheConnection() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
+
 }  // namespace orvane

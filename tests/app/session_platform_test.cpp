@@ -1,5 +1,6 @@
 #include "app/session_platform.h"
 
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,23 @@ TEST(SessionPlatformTest, WaylandSessionsRunOnXWaylandUnlessThePlatformIsChosenO
     for (const SessionCase& c : cases) {
         SCOPED_TRACE(std::string(c.qpaPlatform) + "|" + c.sessionType + "|" + c.waylandDisplay + "|" + c.display);
         EXPECT_EQ(ShouldRunOnXcb(c.qpaPlatform, c.sessionType, c.waylandDisplay, c.display), c.xcb);
+    }
+}
+
+// The strip's images go over the connection, unless the user asked otherwise.
+TEST(SessionPlatformTest, ImagesGoOverTheConnectionUnlessTheUserChose) {
+    const char* saved = std::getenv("QT_XCB_NO_MITSHM");
+    const std::string before = saved == nullptr ? "" : saved;
+    unsetenv("QT_XCB_NO_MITSHM");
+    SendImagesOverTheConnection();
+    EXPECT_STREQ(std::getenv("QT_XCB_NO_MITSHM"), "1");
+    setenv("QT_XCB_NO_MITSHM", "0", 1);
+    SendImagesOverTheConnection();
+    EXPECT_STREQ(std::getenv("QT_XCB_NO_MITSHM"), "0");
+    if (saved == nullptr) {
+        unsetenv("QT_XCB_NO_MITSHM");
+    } else {
+        setenv("QT_XCB_NO_MITSHM", before.c_str(), 1);
     }
 }
 
