@@ -32,7 +32,12 @@ asked() {
   return 1
 }
 wait_for "$hang_guard" asked || { kill -CONT "$openbox_pid"; fail "the strip never showed its window"; }
-kill -CONT "$openbox_pid"
+# An openbox that ended meanwhile, held or not, says why in its log and its status.
+if ! kill -CONT "$openbox_pid" 2>/dev/null; then
+  status=0
+  wait "$openbox_pid" || status=$?
+  fail "openbox ended with status $status while it was held"
+fi
 
 wait_for "$hang_guard" find_window Orvane || fail "no strip window: the window manager never mapped it"
 window=$(find_window Orvane)
