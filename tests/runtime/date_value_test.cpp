@@ -124,11 +124,19 @@ TEST(Clock, SplitsTheLocalTimeIntoDateAndTimeAndGivesUtcApart) {
     EXPECT_EQ(UtcNow(clock), (CivilDateTime{2009, 6, 17, 9, 0, 0}));
 }
 
+// Bounded by the system time read the same way: time() counts the seconds of a coarser clock, which
+// turns to the next second up to a scheduler tick later.
+std::int64_t SystemSecond() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
 TEST(Clock, TheSystemClockReadsTheSecondOfTheSystemTime) {
-    const std::int64_t before = std::time(nullptr);
+    const std::int64_t before = SystemSecond();
     const ClockReading reading = SystemClock().Read();
     EXPECT_GE(reading.utc, before);
-    EXPECT_LE(reading.utc, std::time(nullptr));
+    EXPECT_LE(reading.utc, SystemSecond());
     EXPECT_LT(std::abs(reading.local - reading.utc), 26 * 3600);  // no zone is further from UTC
 }
 
