@@ -16,9 +16,11 @@ namespace {
 
 QFont PanelFont() { return StripLabel(kLabels[1], nullptr).font(); }
 
-// Wider than any label, so that a glyph beyond a label's box shows too.
-QImage Drawn(const QFont& font, const std::function<void(QPainter&)>& draw) {
-    QImage image(640, 11, QImage::Format_ARGB32_Premultiplied);
+// Wider than any label, so that a glyph beyond a label's box shows too; on a screen of one or two
+// device pixels to a pixel.
+QImage Drawn(const QFont& font, qreal pixelRatio, const std::function<void(QPainter&)>& draw) {
+    QImage image(QSize(640, 11) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(QColor(0, 0, 128));
     QPainter painter(&image);
     painter.setFont(font);
@@ -27,15 +29,15 @@ QImage Drawn(const QFont& font, const std::function<void(QPainter&)>& draw) {
     return image;
 }
 
-QImage WithFullLayout(const QString& text, const QFont& font) {
+QImage WithFullLayout(const QString& text, const QFont& font, qreal pixelRatio) {
     QStaticText layout(text);
     layout.setTextFormat(Qt::PlainText);
-    return Drawn(font, [&](QPainter& painter) { painter.drawStaticText(0, 0, layout); });
+    return Drawn(font, pixelRatio, [&](QPainter& painter) { painter.drawStaticText(0, 0, layout); });
 }
 
-QImage AsPanelText(const QString& text, const QFont& font) {
+QImage AsPanelText(const QString& text, const QFont& font, qreal pixelRatio) {
     const PanelText panelText(text, font);
-    return Drawn(font, [&](QPainter& painter) { panelText.Draw(painter); });
+    return Drawn(font, pixelRatio, [&](QPainter& painter) { panelText.Draw(painter); });
 }
 
 TEST(PanelTextTest, DrawsWhatTheFullTextLayoutDraws) {
@@ -61,9 +63,12 @@ TEST(PanelTextTest, DrawsWhatTheFullTextLayoutDraws) {
         "Ĺéçœ ß ¿¡ «»",
     };
     for (std::int16_t face = 0; face <= 30; ++face) texts.push_back("09時になりました" + std::string(FaceText(face)));
-    for (const std::string& utf8 : texts) {
-        const QString text = QString::fromStdString(utf8);
-        EXPECT_EQ(AsPanelText(text, font), WithFullLayout(text, font)) << utf8;
+    for (const qreal pixelRatio : {1.0, 2.0}) {
+        for (const std::string& utf8 : texts) {
+            const QString text = QString::fromStdString(utf8);
+            EXPECT_EQ(AsPanelText(text, font, pixelRatio), WithFullLayout(text, font, pixelRatio))
+                << utf8 << " at " << pixelRatio;
+        }
     }
 }
 
