@@ -38,11 +38,7 @@ constexpr double kMeanDegreesPerDay = 360 / 365.24219;
 }  // namespace
 
 std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTermDay>& terms) {
-    const auto dayOf = [&](int longitude) {
-        return sys_days{std::find_if(terms.begin(), terms.end(), [&](const SolarTermDay& t) {
-                            return t.longitude == longitude;
-                        })->date};
-    };
+    const auto dayOf = [&](int longitude) { return sys_days{DayOfTermAt(terms, longitude)}; };
     std::vector<SeasonalDay> days;
     for (const CountedDay& counted : kCountedDays) {
         const sys_days termDay = dayOf(counted.longitude);

@@ -1,5 +1,6 @@
 #include "engine/solar_terms.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -177,6 +178,12 @@ std::vector<SolarTermDay> SolarTermDaysOfYear(int year) {
 SolarTerm SolarTermOfYear(int year, int longitude) {
     const int termsAfterFirst = ((longitude - kFirstLongitudeOfYear) / kTermStep + 24) % 24;
     return TermOfNumber(FirstNumberOfYear(year) + termsAfterFirst);
+}
+
+std::chrono::year_month_day DayOfTermAt(const std::vector<SolarTermDay>& terms, int longitude) {
+    return std::find_if(terms.begin(), terms.end(),
+                        [&](const SolarTermDay& term) { return term.longitude == longitude; })
+        ->date;
 }
 
 std::string_view SolarTermName(int longitude) {

@@ -40,6 +40,9 @@ std::vector<SolarTermDay> SolarTermDaysOfYear(int year);
 // The one of those 24 terms that is at `longitude` (a multiple of 15 degrees).
 SolarTerm SolarTermOfYear(int year, int longitude);
 
+// The day of the term at `longitude` among a year's SolarTermDaysOfYear.
+std::chrono::year_month_day DayOfTermAt(const std::vector<SolarTermDay>& terms, int longitude);
+
 // The name of the term at that longitude, from 春分 at 0 degrees.
 std::string_view SolarTermName(int longitude);
 

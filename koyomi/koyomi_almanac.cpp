@@ -14,12 +14,7 @@ constexpr int kMinutesPerDay = 1440;
 
 YearAlmanac AlmanacFor(int year) {
     YearAlmanac almanac{year, SolarTermDaysOfYear(year), {}, {}};
-    const auto dayOf = [&](int longitude) {
-        return std::find_if(almanac.terms.begin(), almanac.terms.end(),
-                            [&](const SolarTermDay& term) { return term.longitude == longitude; })
-            ->date;
-    };
-    almanac.holidays = NationalHolidaysOfYear(year, dayOf(0), dayOf(180));
+    almanac.holidays = NationalHolidaysOfYear(year, DayOfTermAt(almanac.terms, 0), DayOfTermAt(almanac.terms, 180));
     almanac.seasonalDays = SeasonalDaysOfYear(almanac.terms);
     return almanac;
 }

@@ -30,6 +30,17 @@ private:
     mutable LocalZone zone_;
 };
 
+// One reading of another clock, kept: whatever a tick derives from the time then comes from one
+// moment, read once, rather than from a reading (and a look at the time zone) for each value.
+class ClockSnapshot final : public Clock {
+public:
+    explicit ClockSnapshot(const Clock& clock) : reading_(clock.Read()) {}
+    ClockReading Read() const override { return reading_; }
+
+private:
+    ClockReading reading_;
+};
+
 double Now(const Clock& clock);        // the local date and time as a date value
 double Today(const Clock& clock);      // the local date alone (whole days)
 double TimeOfDay(const Clock& clock);  // the local time alone (the fraction)

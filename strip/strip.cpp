@@ -144,7 +144,7 @@ void Strip::WatchScreens() {
 void Strip::TickClock() {
     try {
         const ClockTick tick =
-            TickClockPanel(state_, services_.clock, services_.cpu, services_.random, services_.locale);
+            TickClockPanel(state_, ClockSnapshot(services_.clock), services_.cpu, services_.random, services_.locale);
         clockTimer_.SetInterval(tick.intervalMs);
         frame_.clock = tick.panel;
         if (tick.barColour) frame_.clockBarColour = frame_.infoBarColour = *tick.barColour;
@@ -158,7 +158,7 @@ void Strip::TickClock() {
 
 void Strip::TickInfo() {
     try {
-        frame_.info = TickInfoPanel(state_, services_.clock, services_.memory, services_.locale);
+        frame_.info = TickInfoPanel(state_, ClockSnapshot(services_.clock), services_.memory, services_.locale);
         infoFailing_ = false;
     } catch (const std::exception& error) {
         if (!infoFailing_) qWarning("orvane: the info panel keeps its last text: %s", error.what());

@@ -20,16 +20,6 @@ struct LocalTime {
 
 double MomentOf(const LocalTime& t) { return JulianDay(t.year, t.month, t.day, t.hour, t.minute, 0); }
 
-SolarTerm TermOf(int year, int longitude) {
-    for (const SolarTerm& term : SolarTermsOfYear(year)) {
-        if (term.longitude == longitude) {
-            return term;
-        }
-    }
-    ADD_FAILURE() << "no term at " << longitude << " in " << year;
-    return {};
-}
-
 // The equinoxes and solstices of 2023 to 2025 as almanacs publish them (Japan Standard Time,
 // rounded to the minute).
 TEST(SolarTerms, MomentsOfTheApparentSun) {
@@ -44,7 +34,7 @@ TEST(SolarTerms, MomentsOfTheApparentSun) {
         {90, {2025, 6, 21, 11, 42}},   {180, {2025, 9, 23, 3, 19}},   {270, {2025, 12, 22, 0, 3}},
     };
     for (const Case& c : cases) {
-        const SolarTerm term = TermOf(c.published.year, c.longitude);
+        const SolarTerm term = SolarTermOfYear(c.published.year, c.longitude);
         EXPECT_NEAR(term.moment, MomentOf(c.published), 30.5 / 86400) << c.published.year << " " << c.longitude;
     }
 }
@@ -62,7 +52,7 @@ TEST(SolarTerms, OnTheirTrueDaysNearMidnight) {
         {210, {2192, 10, 23, 0, 0}, 1.7},      // 霜降 1.7 s after midnight
     };
     for (const Case& c : cases) {
-        const SolarTerm term = TermOf(c.day.year, c.longitude);
+        const SolarTerm term = SolarTermOfYear(c.day.year, c.longitude);
         const std::chrono::year_month_day day{std::chrono::year{c.day.year},
                                               std::chrono::month{static_cast<unsigned>(c.day.month)},
                                               std::chrono::day{static_cast<unsigned>(c.day.day)}};

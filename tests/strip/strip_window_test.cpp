@@ -183,7 +183,9 @@ TEST_F(StripWindowTest, EachShadowIsItsTextInBlackTwoPixelsToTheRight) {
                     if (Pixel(image, x, y) != Qt::white) continue;
                     ++white;
                     const QColor right = Pixel(image, x + 2, y);
-                    if (shadows) EXPECT_TRUE(right == Qt::white || right == Qt::black) << name << " " << x << "," << y;
+                    if (shadows) {
+                        EXPECT_TRUE(right == Qt::white || right == Qt::black) << name << " " << x << "," << y;
+                    }
                 }
             }
             EXPECT_GT(white, 100) << name;
