@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "settings/settings_line.h"
-#include "strip/strip_state.h"
+#include "settings/strip_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "strip/strip_state.h"
+#include "settings/strip_state.h"
 
 class QCheckBox;
 class QKeyEvent;

@@ -7,7 +7,7 @@
 #include "settings/file_replace.h"
 #include "settings/settings_line.h"
 #include "settings/settings_location.h"
-#include "strip/strip_state.h"
+#include "settings/strip_state.h"
 
 namespace orvane {
 

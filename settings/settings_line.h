@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "strip/strip_state.h"
+#include "settings/strip_state.h"
 
 namespace orvane {
 

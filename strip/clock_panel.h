@@ -11,8 +11,8 @@
 #include "runtime/clock.h"
 #include "runtime/display_locale.h"
 #include "runtime/random.h"
+#include "settings/strip_state.h"
 #include "strip/strip_frame.h"
-#include "strip/strip_state.h"
 
 namespace orvane {
 

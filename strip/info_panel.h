@@ -7,8 +7,8 @@
 #include "probes/memory_probe.h"
 #include "runtime/clock.h"
 #include "runtime/display_locale.h"
+#include "settings/strip_state.h"
 #include "strip/strip_frame.h"
-#include "strip/strip_state.h"
 
 namespace orvane {
 

@@ -4,9 +4,9 @@
 #include <QObject>
 #include <optional>
 
+#include "settings/strip_state.h"
 #include "strip/strip_frame.h"
 #include "strip/strip_services.h"
-#include "strip/strip_state.h"
 #include "strip/strip_window.h"
 #include "strip/tick_timer.h"
 

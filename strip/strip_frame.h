@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/strip_state.h"
 #include "strip/strip_design.h"
-#include "strip/strip_state.h"
 
 namespace orvane {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "runtime/random.h"
+#include "settings/strip_state.h"
 #include "strip/strip_frame.h"
-#include "strip/strip_state.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 
 #include "runtime/number_text.h"
 #include "runtime/twips.h"
-#include "strip/strip_state.h"
+#include "settings/strip_state.h"
 
 namespace orvane::testing {
 

@@ -1,4 +1,4 @@
-#include "strip/strip_state.h"
+#include "settings/strip_state.h"
 
 #include "runtime/colour.h"
 
