@@ -445,9 +445,10 @@ TEST(KoyomiCommand, MonthWithoutAValueIsThisMonth) {
         << grid.out;
 }
 
-// The command with its standard output on a pseudo-terminal, NO_COLOR unset or set to `noColor`;
-// what the terminal received, its line ends back to "\n".
-std::string RunOnTerminal(const std::vector<std::string>& arguments, const char* noColor) {
+// The command with its standard output on a pseudo-terminal, NO_COLOR unset or set to `noColor`,
+// and the computer's clock at `clock`, Japan time (libfaketime, which starts the clock there and
+// lets it run); what the terminal received, its line ends back to "\n".
+std::string RunOnTerminal(const std::vector<std::string>& arguments, const char* noColor, const char* clock) {
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
     if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
         ADD_FAILURE() << "no pseudo-terminal";
@@ -457,14 +458,23 @@ std::string RunOnTerminal(const std::vector<std::string>& arguments, const char*
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, ptsname(terminal), O_WRONLY | O_NOCTTY, 0);
     std::vector<std::string> environment;
+    std::string sanitizerOptions;
     for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (!std::string_view(*variable).starts_with("NO_COLOR=")) {
-            environment.emplace_back(*variable);
+        const std::string_view text(*variable);
+        if (text.starts_with("ASAN_OPTIONS=")) {
+            sanitizerOptions = std::string(text.substr(13)) + ":";
+        } else if (!text.starts_with("NO_COLOR=") && !text.starts_with("TZ=") && !text.starts_with("LD_PRELOAD=")) {
+            environment.emplace_back(text);
         }
     }
     if (noColor != nullptr) {
         environment.push_back(std::string("NO_COLOR=") + noColor);
     }
+    environment.push_back("TZ=Asia/Tokyo");
+    environment.push_back(std::string("FAKETIME=@") + clock);
+    environment.push_back("LD_PRELOAD=" FAKETIME_LIBRARY);
+    // The sanitizers' runtime wants to be the first library; a clock's preload before it does no harm.
+    environment.push_back("ASAN_OPTIONS=" + sanitizerOptions + "verify_asan_link_order=0");
     std::vector<std::string> argv{KOYOMI_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const auto pointers = [](std::vector<std::string>& texts) {
@@ -504,8 +514,6 @@ std::string WithoutReverseVideo(std::string text) {
     return text;
 }
 
-std::string Today() { return LocalDateText("%Y-%m-%d"); }
-
 // Today in reverse video on a terminal, and only there: the text is otherwise what a file gets.
 TEST(KoyomiCommand, TodayIsMarkedOnATerminalOnly) {
     struct Case {
@@ -526,39 +534,36 @@ TEST(KoyomiCommand, TodayIsMarkedOnATerminalOnly) {
     for (const Case& c : cases) {
         const std::string label = (c.arguments.empty() ? "today" : c.arguments[0]) +
                                   " NO_COLOR=" + (c.noColor != nullptr ? c.noColor : "unset");
-        // The day may turn while the command runs: the mark is on the day before or after it.
-        const std::string before = Today();
-        const std::string shown = RunOnTerminal(c.arguments, c.noColor);
-        const std::string after = Today();
+        const std::string shown = RunOnTerminal(c.arguments, c.noColor, "2027-06-15 12:00:00");
         const std::string unmarked = WithoutReverseVideo(shown);
         EXPECT_EQ(shown != unmarked, c.marked) << label << "\n" << shown;
         const Outcome file = RunKoyomi(c.arguments);
         EXPECT_EQ(file.out.find('\x1b'), std::string::npos) << label;
         if (c.marked) {
-            bool found = false;
-            for (const std::string& day : {before, after}) {
-                std::vector<std::string> dayArguments = c.arguments;
-                if (dayArguments.empty()) {
-                    dayArguments.push_back(day);
-                } else {
-                    dayArguments.push_back(day.substr(0, 7));
-                }
-                found = found || unmarked == RunKoyomi(dayArguments).out;
-            }
-            EXPECT_TRUE(found) << label << "\n" << shown;
+            std::vector<std::string> dayArguments = c.arguments;
+            dayArguments.emplace_back(c.arguments.empty() ? "2027-06-15" : "2027-06");
+            EXPECT_EQ(unmarked, RunKoyomi(dayArguments).out) << label;
         }
     }
-    // The day lines mark the lunisolar date, the grid the civil day's number.
-    EXPECT_NE(RunOnTerminal({}, nullptr).find("旧暦：\x1b[7m"), std::string::npos);
-    const auto markedNumber = [](const std::string& date) {
-        return " \x1b[7m" + std::to_string(std::stoi(date.substr(8))) + "\x1b[27m";
+}
+
+// The day lines mark the lunisolar date, the grid the civil day's cell, a holiday's mark with it.
+TEST(KoyomiCommand, TodaysMarkIsOnTodaysDateAndCell) {
+    struct Case {
+        const char* clock;  // Japan time
+        const char* dayLine;
+        const char* cell;
     };
-    const std::string before = Today();
-    const std::string grid = RunOnTerminal({"--month"}, nullptr);
-    const std::string after = Today();
-    EXPECT_TRUE(grid.find(markedNumber(before)) != std::string::npos ||
-                grid.find(markedNumber(after)) != std::string::npos)
-        << grid;
+    const Case cases[] = {
+        {"2027-06-15 12:00:00", "旧暦：\x1b[7m2027年05月11日\x1b[27m", " \x1b[7m15\x1b[27m"},
+        {"2027-01-01 00:00:05", "旧暦：\x1b[7m2026年11月24日\x1b[27m", "\x1b[7m祝1\x1b[27m"},
+        {"2028-02-29 23:59:00", "旧暦：\x1b[7m2028年02月05日\x1b[27m", " \x1b[7m29\x1b[27m"},
+        {"2026-12-31 23:59:30", "旧暦：\x1b[7m2026年11月23日\x1b[27m", " \x1b[7m31\x1b[27m"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(RunOnTerminal({}, nullptr, c.clock).find(c.dayLine), std::string::npos) << c.clock;
+        EXPECT_NE(RunOnTerminal({"--month"}, nullptr, c.clock).find(c.cell), std::string::npos) << c.clock;
+    }
 }
 
 // A write that fails stops the command at once with one line naming the error.
