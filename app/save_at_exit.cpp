@@ -9,7 +9,8 @@ namespace {
 std::function<void()> armed;
 
 void RunArmed() {
-    // Taken out first, so that an exit() from inside the save cannot run it again.
+    // Taken out first: an exit() from inside the save destroys the handler's statics, this one
+    // among them, while the save still runs from its own copy.
     const std::function<void()> save = std::exchange(armed, nullptr);
     if (save) save();
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config file
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libxcb1-dev libqt6svg6 libicu-dev libical-dev liberfa-dev fonts-ipafont-gothic
+  qt6-base-dev qt6-base-private-dev libxcb1-dev libqt6svg6 libicu-dev libical-dev liberfa-dev fonts-ipafont-gothic
   xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool wmctrl imagemagick openbox libsm-dev libice-dev
   weston xwayland
   dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-icalendar khal

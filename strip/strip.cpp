@@ -77,9 +77,8 @@ void Strip::Load() {
     // out of reach on every start.
     KeepReachable();
     // Only now that its place and size are settled; the window calls below need it.
-    window_.MakeNativeWindow();
+    window_.MakeNativeWindow(result == LoadResult::kApplied && state_.options.topMost == 1);
     if (TakesAlpha(state_.options.alpha)) services_.windowSystem.SetOpacity(window_.Handle(), state_.options.alpha);
-    if (result == LoadResult::kApplied) ApplyTopMost();
     clockTimer_.Start();
     infoTimer_.Start();
 }

@@ -40,7 +40,10 @@ StripWindow::StripWindow(Qt::WindowType type) : QWidget(nullptr, type | Qt::Fram
     connect(closeButton_, &QPushButton::clicked, this, &StripWindow::CloseWanted);
 }
 
-void StripWindow::MakeNativeWindow() {
+void StripWindow::MakeNativeWindow(bool staysOnTop) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, staysOnTop);
+    // New flags count a tool window out of the program's end again; this one is the program.
+    setAttribute(Qt::WA_QuitOnClose);
     create();
     windowHandle()->installEventFilter(this);
 }

@@ -22,8 +22,10 @@ public:
 
     // Makes the native window, once start-up has settled the strip's place and size: a window
     // manager may take no notice of where a window it does not manage yet is moved or resized to,
-    // and place it itself (Weston's X window manager does).
-    void MakeNativeWindow();
+    // and place it itself (Weston's X window manager does). Made in the stacking band it starts in:
+    // a window made first and given the stays-on-top flag after is made again by Qt when it first
+    // shows, and loses what the strip asked of the window manager for the first one.
+    void MakeNativeWindow(bool staysOnTop);
 
     void Draw(const StripFrame& frame);
 

@@ -93,15 +93,21 @@ TEST(EndingSignalsBlocked, LeavesTheThreadThatMadeItAsItWas) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
+enum class Ending { kExitWhileItLives, kExitInsideTheSave, kReturnFirst };
+
 // In a child process: exit() with a SaveAtExit alive writes the marker; once it has gone, nothing.
-int ChildWrites(const QString& marker, bool destroyedFirst) {
+int ChildWrites(const QString& marker, Ending ending) {
     const pid_t child = fork();
     if (child == 0) {
         {
-            const SaveAtExit save([&marker] {
+            const SaveAtExit save([&marker, ending] {
                 QFile file(marker);
                 if (file.open(QIODevice::Append)) file.write("saved\n");
+                file.close();
+                // What the save calls may end the process itself (Qt's X connection does).
+                if (ending == Ending::kExitInsideTheSave) std::exit(2);
             });
+            const bool destroyedFirst = ending == Ending::kReturnFirst;
             if (!destroyedFirst) std::exit(1);
         }
         std::exit(0);
@@ -111,16 +117,23 @@ int ChildWrites(const QString& marker, bool destroyedFirst) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TEST(SaveAtExit, ExitSavesOnceWhileItLivesAndNotAfter) {
     QTemporaryDir folder;
     const QString saved = folder.filePath("saved");
-    EXPECT_EQ(ChildWrites(saved, false), 1);
-    QFile file(saved);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "saved\n");
+    EXPECT_EQ(ChildWrites(saved, Ending::kExitWhileItLives), 1);
+    EXPECT_EQ(ReadAll(saved), "saved\n");
+
+    const QString savedOnce = folder.filePath("saved-once");
+    EXPECT_EQ(ChildWrites(savedOnce, Ending::kExitInsideTheSave), 2);
+    EXPECT_EQ(ReadAll(savedOnce), "saved\n");
 
     const QString notSaved = folder.filePath("not-saved");
-    EXPECT_EQ(ChildWrites(notSaved, true), 0);
+    EXPECT_EQ(ChildWrites(notSaved, Ending::kReturnFirst), 0);
     EXPECT_FALSE(QFile::exists(notSaved));
 }
 

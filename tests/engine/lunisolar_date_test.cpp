@@ -1,5 +1,6 @@
 #include "engine/lunisolar_date.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ struct WorkedRow {
     int dayRow;
     std::array<int, 6> monthNumbers;
 };
+
+// Named by its civil date, so that the test's name is the same in every build.
+void PrintTo(const WorkedRow& row, std::ostream* out) { *out << row.year << '-' << row.month << '-' << row.day; }
 
 class LunisolarWorkedRows : public testing::TestWithParam<WorkedRow> {};
 

@@ -320,6 +320,9 @@ TEST(KoyomiCommand, BadInputIsOneLineOnStandardErrorWithStatus2) {
         {{"2009-13-01"}, "month 13"},
         {{"tomorrow"}, "'tomorrow' is not a date of the form YYYY-MM-DD"},
         {{"2009-6-17"}, "YYYY-MM-DD"},
+        {{"2027-06-211"}, "'2027-06-211' is not a date of the form YYYY-MM-DD"},
+        {{"2027-06-21x"}, "'2027-06-21x' is not a date of the form YYYY-MM-DD"},
+        {{"--tsv", "2027-06-21", "2027-06-22 "}, "'2027-06-22 ' is not a date of the form YYYY-MM-DD"},
         {{"1699-12-31"}, "the range the calendar is computed for"},
         {{"2301-01-01"}, "1700-01-01 .. 2300-12-31"},
         {{"--tsv", "2009-06-18", "2009-06-17"}, "is after"},
@@ -463,7 +466,8 @@ std::string RunOnTerminal(const std::vector<std::string>& arguments, const char*
         const std::string_view text(*variable);
         if (text.starts_with("ASAN_OPTIONS=")) {
             sanitizerOptions = std::string(text.substr(13)) + ":";
-        } else if (!text.starts_with("NO_COLOR=") && !text.starts_with("TZ=") && !text.starts_with("LD_PRELOAD=")) {
+        } else if (!text.starts_with("NO_COLOR=") && !text.starts_with("TZ=") && !text.starts_with("FAKETIME=") &&
+                   !text.starts_with("LD_PRELOAD=")) {
             environment.emplace_back(text);
         }
     }

@@ -11,7 +11,8 @@ faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1
 passed=0
 check() {  # zone clock(UTC) local-day
   local today day offset
-  offset=$(($(date -u -d "$2 UTC" +%s) - $(date +%s)))
+  # From the real clock, even where a clock preloaded around this test moves `date`.
+  offset=$(($(env -u LD_PRELOAD date -u -d "$2 UTC" +%s) - $(env -u LD_PRELOAD date +%s)))
   today=$(TZ=$1 FAKETIME="$(printf %+d "$offset")" NO_FAKE_STAT=1 LD_PRELOAD="$faketime_library" "$koyomi")
   day=$("$koyomi" "$3")
   [ "$today" = "$day" ] || { printf 'FAIL: TZ=%s at %s UTC shows\n%s\nnot the lines of %s\n' "$1" "$2" "$today" "$3" >&2; exit 1; }

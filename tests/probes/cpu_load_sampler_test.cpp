@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/probes/scripted_text.h"
@@ -15,6 +16,8 @@ struct Reading {
     std::optional<std::string> text;  // the sample after kBase
     int percent;
 };
+
+void PrintTo(const Reading& reading, std::ostream* out) { *out << reading.name; }
 
 class CpuLoadSamplerReadingTest : public testing::TestWithParam<Reading> {};
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct MeminfoCase {
     std::string text;
     std::optional<MemoryFigures> expected;
 };
+
+void PrintTo(const MeminfoCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseMeminfoTest : public testing::TestWithParam<MeminfoCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct SettingsFileCase {
     const char* line;     // what shut-down writes
     qint64 zeroTail = 0;  // bytes of NULs appended (sparse, so a huge file costs nothing)
 };
+
+void PrintTo(const SettingsFileCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Repeated(const std::string& part, int times) {
     std::string text;
@@ -162,6 +165,10 @@ const std::vector<SettingsFileCase> kCases = {
      "width=normal",
      "128,128,255,3,4725,3015,0,200,1,0,0\r\n"},
     {"HundredMegabyteLine", "37,200,", LoadResult::kTooFewFields,
+     "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
+     kNothingAppliedLine, 100 << 20},
+    // An eleventh field still open where the read stops is cut off, not a field.
+    {"TenFieldsAndAnEleventhCutOffByTheReadLimit", "37,200,91,3,4725,3015,0,200,1,0,", LoadResult::kTooFewFields,
      "R= G= B=0 paint=0,0,128 info=0 top=4725 left=3015 cpu=0 alpha=0 shadows=1 mini=0 topmost=0 width=design",
      kNothingAppliedLine, 100 << 20},
     {"HundredMegabytesAfterElevenFields", "37,200,91,3,4725,3015,0,200,1,0,0,", LoadResult::kApplied, kExampleLog,

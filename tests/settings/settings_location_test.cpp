@@ -198,8 +198,11 @@ class FailedSaveBesideTheProgram : public ::testing::TestWithParam<FallbackCase>
 
 TEST_P(FailedSaveBesideTheProgram, GoesToThePerUserFileWhichTheNextStartReads) {
     Lay(PlaceCase{"WritableFolderWritableFile", 0777, 0666, true});
-    // Saved an hour ago, by an earlier run.
-    const timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    // Saved an hour before it was laid out, by an earlier run: an hour by the file system's own
+    // times, which the saves below take too, whatever the computer's clock says.
+    struct stat laidOut {};
+    ASSERT_EQ(::stat(QFile::encodeName(besideProgram_).constData(), &laidOut), 0);
+    const timeval hourAgo[2] = {{laidOut.st_mtim.tv_sec - 3600, 0}, {laidOut.st_mtim.tv_sec - 3600, 0}};
     ASSERT_EQ(::utimes(QFile::encodeName(besideProgram_).constData(), hourAgo), 0);
     const SettingsFiles first = ChooseSettingsFiles(places_);
     ASSERT_EQ(first.save, besideProgram_);

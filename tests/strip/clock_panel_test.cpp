@@ -1,5 +1,7 @@
 #include "strip/clock_panel.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "runtime/colour.h"
@@ -53,6 +55,8 @@ struct CpuPanelCase {
     const char* text;
     float barEnd;
 };
+
+void PrintTo(const CpuPanelCase& c, std::ostream* out) { *out << c.cpuValue << '%'; }
 
 class CpuPanelTest : public ::testing::TestWithParam<CpuPanelCase> {};
 

@@ -3,7 +3,7 @@
 # the user changed its colour, its info mode and its place: the window manager's close (wmctrl -c,
 # Alt+F4), SIGTERM, SIGHUP, SIGINT, several signals at once, the session's end through a session
 # manager, its X client killed and the X server killed. Each time the settings file then holds the
-# changes. A first run closed untouched comes back navy; a second start is ended by a signal at once.
+# changes; a SIGPIPE before a close ends nothing. A first run closed untouched comes back navy; a second start is ended by a signal at once.
 # Usage: strip_endings.sh PATH/TO/orvane PATH/TO/session_manager
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -119,6 +119,11 @@ signal_strip() { kill "-$1" "$strip_pid"; }
 ends_saving sigterm 0 signal_strip TERM
 ends_saving sighup 0 signal_strip HUP
 ends_saving sigint 0 signal_strip INT
+# A broken pipe ends nothing (a write to an X server that went away raises one): the strip runs on,
+# and the close after it saves. The signal is pending before the close is sent, so a strip that took
+# it by default would be gone before it could read the close.
+pipe_then_close() { kill -PIPE "$strip_pid" && wm_close; }
+ends_saving sigpipe 0 pipe_then_close
 # Signals that come while the strip is busy wait their turn: one shut-down, one save, exit 0.
 several_signals() {
   kill -STOP "$strip_pid"

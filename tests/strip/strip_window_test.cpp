@@ -234,18 +234,19 @@ TEST_F(StripWindowTest, MiniSizeChangesOnlyTheWidthAndTheButtons) {
 }
 
 // What start-up with a settings file asks of the window system: the alpha when it is a byte other
-// than 0, and the stacking band, top-most for exactly 1.
+// than 0. The window is made in its stacking band, top-most for exactly 1.
 TEST_F(StripWindowTest, StartUpAsksForTheAlphaAndTheBandOfTheFile) {
     const struct {
         const char* line;
         std::vector<std::string> calls;
+        bool onTop;
     } cases[] = {
-        {"0,0,128,0,4725,3015,0,255,1,0,1\r\n", {"SetOpacity 255", "SetStaysOnTop 1"}},  // translucent, yet opaque
-        {"0,0,128,0,4725,3015,0,0,1,0,0\r\n", {"SetStaysOnTop 0"}},
-        {"0,0,128,0,4725,3015,0,60,1,0,-1\r\n", {"SetOpacity 60", "SetStaysOnTop 0"}},
-        {"0,0,128,0,4725,3015,0,1,1,0,2\r\n", {"SetOpacity 1", "SetStaysOnTop 0"}},
-        {"0,0,128,0,4725,3015,0,300,1,0,1\r\n", {}},  // no byte: opaque, and the band is never reached
-        {"0,0,128,0,4725,3015,0,-1,1,0,1\r\n", {}},
+        {"0,0,128,0,4725,3015,0,255,1,0,1\r\n", {"SetOpacity 255"}, true},  // translucent, yet opaque
+        {"0,0,128,0,4725,3015,0,0,1,0,0\r\n", {}, false},
+        {"0,0,128,0,4725,3015,0,60,1,0,-1\r\n", {"SetOpacity 60"}, false},
+        {"0,0,128,0,4725,3015,0,1,1,0,2\r\n", {"SetOpacity 1"}, false},
+        {"0,0,128,0,4725,3015,0,300,1,0,1\r\n", {}, false},  // no byte: opaque, and the band is never reached
+        {"0,0,128,0,4725,3015,0,-1,1,0,1\r\n", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -260,6 +261,7 @@ TEST_F(StripWindowTest, StartUpAsksForTheAlphaAndTheBandOfTheFile) {
         strip->ClockTimer().Stop();
         strip->InfoTimer().Stop();
         EXPECT_EQ(windows.log, c.calls);
+        EXPECT_EQ(view()->Handle()->flags().testFlag(Qt::WindowStaysOnTopHint), c.onTop);
     }
     strip->ShutDown();
     EXPECT_FALSE(windows.IsTranslucent(view()->Handle()));

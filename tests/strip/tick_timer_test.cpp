@@ -54,6 +54,22 @@ TEST(TickTimerTest, TicksComeAfterTheirTargetsAndNeverTwiceInOneStep) {
     for (std::size_t i = 1; i < fired.size(); ++i) EXPECT_GT(fired[i], fired[i - 1]);
 }
 
+// A timer that fires a hair before its target (the clock reads 2 ms short of it) still aims the
+// next tick one step on, not at the same moment again.
+TEST(TickTimerTest, ATickThatFiresEarlyIsNotRepeated) {
+    std::int64_t now = 10'100;
+    TickTimer timer(250, nullptr, [&] { return now; });
+    std::vector<std::int64_t> targets;
+    QObject::connect(&timer, &TickTimer::Tick, [&] {
+        targets.push_back(timer.Target());
+        if (targets.size() == 2) timer.Stop();
+    });
+    timer.Start();
+    now = 10'253;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !timer.IsActive(); }, 10'000));
+    EXPECT_EQ(targets, (std::vector<std::int64_t>{10'255, 10'505}));
+}
+
 // The clock is set back in the first tick; the second must still come at once, not once the old time
 // comes round again (1 h) nor never (30 days, past what an int of milliseconds holds).
 TEST(TickTimerTest, AClockSetBackKeepsTheTicksComing) {
