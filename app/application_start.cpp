@@ -57,8 +57,12 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     startMessages = nullptr;
-    for (const StartMessage& m : messages)
+    for (const StartMessage& m : messages) {
+        // Qt looks in the runtime folder for a Flatpak sandbox's marker as it starts, and warns where
+        // XDG_RUNTIME_DIR is unset (cron, ssh, a bare X session): nothing the strip needs.
+        if (m.text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")) continue;
         previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    }
     return application;
 }
 

@@ -192,15 +192,16 @@ def copy_libraries(commands, env, folder):
 
 
 def run_round(command, env, seconds, folder):
-    """CPU % of one core over the round, the largest memory reading of the round, the share of
-    ticks on which the machine's CPU percentage changed, and the libraries still mapped from
-    outside the private copies."""
+    """CPU % of one core over the round, the median of the round's memory readings (one reading
+    that a passing allocation raised moves it not at all), the share of ticks on which the
+    machine's CPU percentage changed, and the libraries still mapped from outside the private
+    copies."""
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(SETTLE_S)
         before = cpu_ns(process.pid)
         started = time.monotonic()
-        memory = (0, 0, 0)
+        readings = []
         ticks = moved = 0
         last_times = cpu_times()
         last_percent = None
@@ -214,8 +215,9 @@ def run_round(command, env, seconds, folder):
                 ticks += 1
                 moved += percent != last_percent
             last_percent = percent
-            memory = max(memory, memory_kib(process.pid))
+            readings.append(memory_kib(process.pid))
         used = cpu_ns(process.pid) - before
+        memory = tuple(int(statistics.median(reading[which] for reading in readings)) for which in range(3))
         elapsed = time.monotonic() - started
         shared_libraries = {p for p in mapped_libraries(process.pid)
                             if not p.startswith(folder) and LOADER not in os.path.basename(p)}
@@ -228,8 +230,10 @@ def run_round(command, env, seconds, folder):
 
 
 def first_paint_ms(probe, command, env):
-    out = subprocess.run([probe] + command, env=env, capture_output=True, text=True, check=True).stdout
-    return float(out)
+    timed = subprocess.run([probe] + command, env=env, capture_output=True, text=True)
+    if timed.returncode != 0:
+        sys.exit(f"first paint: {timed.stderr.strip() or f'the probe ended with {timed.returncode}'}")
+    return float(timed.stdout)
 
 
 def main():

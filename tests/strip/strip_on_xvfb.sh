@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real strip on an X server of its own: it comes up at its design place and size without a
 # settings file, as a tool window (no taskbar button), ticks, follows a drag, and its close button
-# ends it, also when a file-size limit fails its save.
+# ends it, having printed nothing, also when a file-size limit fails its save.
 # Usage: strip_on_xvfb.sh PATH/TO/orvane OUTPUT_FOLDER (the screenshots go there).
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -14,9 +14,13 @@ cp "$program" "$work/orvane"
 start_xvfb
 # A home of its own too: the per-user settings file and the instance guard go there.
 mkdir "$work/home"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
 
+# Where no XDG_RUNTIME_DIR is set (cron, ssh, a bare X session), as everywhere: a run that goes well
+# prints nothing.
+unset XDG_RUNTIME_DIR
 start_strip orvane.log
+export XDG_RUNTIME_DIR="$work"
 wait_for "$hang_guard" find_window Orvane || fail "no strip window"
 window=$(find_window Orvane)
 
@@ -77,6 +81,7 @@ xdotool mousemove "$((x + 528))" "$((y + 7))" click 1
 wait_for "$hang_guard" ended || fail "the close button did not end the program"
 wait "$strip_pid" || fail "the program ended with status $?"
 [ -f "$work/c_style.ini" ] || fail "no settings file written at shut-down"
+[ ! -s "$work/orvane.log" ] || fail "a run that went well printed: $(cat "$work/orvane.log")"
 
 # Again under a file-size limit of 0 bytes: the save at the close button fails, the program still
 # ends normally, and the file keeps the line the first run saved (the per-user fallback fails the
