@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-double ApparentSunLongitude(double ttJulianDate) {
+std::array<double, 3> ApparentSunDirection(double ttJulianDate) {
     // ERFA takes a date in two parts; J2000 and the days from it keep the full precision.
     const double date1 = ERFA_DJ00;
     const double date2 = ttJulianDate - ERFA_DJ00;
@@ -35,8 +35,15 @@ double ApparentSunLongitude(double ttJulianDate) {
     double velocity[3];
     eraSxp(ERFA_AULT / ERFA_DAYSEC, barycentric[1], velocity);
     const double bm1 = std::sqrt(1 - eraPm(velocity) * eraPm(velocity));
-    double apparent[3];
-    eraAb(direction, velocity, distance, bm1, apparent);
+    std::array<double, 3> apparent{};
+    eraAb(direction, velocity, distance, bm1, apparent.data());
+    return apparent;
+}
+
+double ApparentSunLongitude(double ttJulianDate) {
+    const double date1 = ERFA_DJ00;
+    const double date2 = ttJulianDate - ERFA_DJ00;
+    std::array<double, 3> apparent = ApparentSunDirection(ttJulianDate);
 
     // To the true equator and equinox of date, then about the equinox by the true obliquity
     // onto the ecliptic of date.
@@ -50,7 +57,7 @@ double ApparentSunLongitude(double ttJulianDate) {
     eraCr(rbpn, toEcliptic);
     eraRx(meanObliquity + deps, toEcliptic);
     double ofDate[3];
-    eraRxp(toEcliptic, apparent, ofDate);
+    eraRxp(toEcliptic, apparent.data(), ofDate);
 
     return eraAnp(std::atan2(ofDate[1], ofDate[0])) * ERFA_DR2D;
 }

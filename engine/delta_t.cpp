@@ -3,6 +3,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "engine/calendar_arithmetic.h"
+
 namespace orvane {
 namespace {
 
@@ -12,6 +14,9 @@ constexpr double kObservedFrom = 2441317.5;
 constexpr double kObservedUntil = 2461041.5;
 constexpr double kTtMinusTai = 32.184;
 constexpr double kPolynomialJoinYear = 2050;
+constexpr double kSecondsPerDay = 86400;
+// A moment is the Julian date in UT plus nine hours, less half a day.
+constexpr double kUtFromMoment = 0.5 - kLocalTimeShift;
 
 double DecimalYear(double julianDate) { return 2000 + (julianDate - ERFA_DJ00) / ERFA_DJY; }
 
@@ -98,5 +103,12 @@ double DeltaTSeconds(double julianDate) {
     }
     return PolynomialDeltaT(y);
 }
+
+double TtOfMoment(double moment) {
+    const double ut = moment + kUtFromMoment;
+    return ut + DeltaTSeconds(ut) / kSecondsPerDay;
+}
+
+double MomentOfTt(double tt) { return tt - DeltaTSeconds(tt) / kSecondsPerDay - kUtFromMoment; }
 
 }  // namespace orvane

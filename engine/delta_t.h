@@ -9,4 +9,8 @@ namespace orvane {
 // to 0.9 s because UTC is kept that close to UT1; elsewhere the Espenak-Meeus polynomials.
 double DeltaTSeconds(double julianDate);
 
+// A moment (the engine's local day count) as a Julian date in TT, and a TT Julian date as a moment.
+double TtOfMoment(double moment);
+double MomentOfTt(double tt);
+
 }  // namespace orvane

@@ -9,8 +9,12 @@
 
 namespace orvane {
 
-double MoonAgeAtMidnight(double jd, const NewMoonTable& newMoons, int row) {
+double MoonAgeAtMidnight(double jd, const NewMoonTable& newMoons) {
     const auto& nm = newMoons.nm;
+    std::size_t row = 0;
+    while (row + 1 < nm.size() && Floor(nm[row + 1]) <= jd) {
+        ++row;
+    }
     const double age = jd - nm[row];
     if (age >= 0) {
         return age;

@@ -1,4 +1,4 @@
-// The moon on a civil day of the lunisolar conversion: its age at the start of the day, and
+// The moon on a civil day by the short series: its age at the start of the day, and
 // its elongation from the sun with the illumination and phase that follow from it.
 #pragma once
 
@@ -8,10 +8,10 @@
 
 namespace orvane {
 
-// Days from the new moon of the day's month (row) to the day's midnight jd. When that new moon
-// falls later the same day, the age counts from the new moon before: the row above, or for
-// row 0 the conjunction found searching from one day before it.
-double MoonAgeAtMidnight(double jd, const NewMoonTable& newMoons, int row);
+// Days to the day's midnight jd from the last of the table's new moons whose day is not after it.
+// When that new moon falls later the same day, the age counts from the new moon before: the one
+// above it in the table, or for the first the conjunction found searching from one day before it.
+double MoonAgeAtMidnight(double jd, const NewMoonTable& newMoons);
 
 // The moon's longitude less the sun's at a moment, in 0 to 360 degrees.
 double MoonElongation(double moment);

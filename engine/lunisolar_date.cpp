@@ -3,57 +3,40 @@
 #include "engine/calendar_arithmetic.h"
 #include "engine/day_names.h"
 #include "engine/lunar_phase.h"
-#include "runtime/conversions.h"
+#include "engine/solar_terms.h"
 
 namespace orvane {
-namespace {
-
-LunisolarResult DateFromTables(const LunisolarTables& tables, std::int16_t year, std::int16_t month, std::int16_t day) {
-    const double jd = JulianDay(year, month, day, 0, 0, 0);
-    const double wholeDay = Floor(jd);
-    const MonthTable& months = tables.months;
-    const int row = DayRow(months, wholeDay);
-
-    LunisolarResult result;
-    result.oldMonth = static_cast<std::int16_t>(months.rows[row].number);
-    result.oldDay = static_cast<std::int16_t>(wholeDay - months.rows[row].firstDay + 1);
-    // Months 11 and 12 reaching into civil January and February belong to the year before.
-    const bool monthOfYearBefore = result.oldMonth > month && result.oldMonth > 9;
-    result.oldYear = static_cast<std::int16_t>(monthOfYearBefore ? year - 1 : year);
-    result.rokuyo = Rokuyo(result.oldMonth, result.oldDay);
-    result.daySexagenary = DaySexagenary(jd);
-    result.moonAge = MoonAgeAtMidnight(jd, tables.newMoons, row);
-    const double elongation = MoonElongation(jd);
-    result.illumination = Illumination(elongation);
-    result.phaseIndex = PhaseIndex(elongation);
-    result.inLeapMonth = row == months.leapRow;
-    return result;
-}
-
-struct CivilFields {
-    std::int16_t year, month, day;
-};
-
-CivilFields FieldsOf(std::chrono::year_month_day date) {
-    return {static_cast<std::int16_t>(static_cast<int>(date.year())),
-            static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-            static_cast<std::int16_t>(static_cast<unsigned>(date.day()))};
-}
-
-}  // namespace
 
 LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_t day) {
-    return DateFromTables(BuildTables(JulianDay(year, month, day, 0, 0, 0)), year, month, day);
+    const std::chrono::year_month_day date = std::chrono::year{year} / month / day;
+    return LunisolarDateFrom(BuildTables(JulianDay(year, month, day, 0, 0, 0)),
+                             SolsticeYearHolding(std::chrono::sys_days{date}), date);
 }
 
 LunisolarResult LunisolarDateOf(std::chrono::year_month_day date) {
-    const CivilFields civil = FieldsOf(date);
-    return LunisolarDate(civil.year, civil.month, civil.day);
+    return LunisolarDate(static_cast<std::int16_t>(static_cast<int>(date.year())),
+                         static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
+                         static_cast<std::int16_t>(static_cast<unsigned>(date.day())));
 }
 
-LunisolarResult LunisolarDateFrom(const LunisolarTables& tables, std::chrono::year_month_day date) {
-    const CivilFields civil = FieldsOf(date);
-    return DateFromTables(tables, civil.year, civil.month, civil.day);
+LunisolarResult LunisolarDateFrom(const LunisolarTables& tables, const SolsticeYear& solsticeYear,
+                                  std::chrono::year_month_day date) {
+    const std::chrono::sys_days day{date};
+    const LunarMonth& month = MonthHolding(solsticeYear, day);
+    const double jd = MomentOfDay(date);
+
+    LunisolarResult result;
+    result.oldYear = static_cast<std::int16_t>(month.year);
+    result.oldMonth = static_cast<std::int16_t>(month.number);
+    result.oldDay = static_cast<std::int16_t>((day - month.firstDay).count() + 1);
+    result.inLeapMonth = month.leap;
+    result.rokuyo = Rokuyo(result.oldMonth, result.oldDay);
+    result.daySexagenary = DaySexagenary(jd);
+    result.moonAge = MoonAgeAtMidnight(jd, tables.newMoons);
+    const double elongation = MoonElongation(jd);
+    result.illumination = Illumination(elongation);
+    result.phaseIndex = PhaseIndex(elongation);
+    return result;
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/lunisolar_months.h"
 #include "engine/lunisolar_tables.h"
 
 namespace orvane {
@@ -19,17 +20,21 @@ struct LunisolarResult {
     double moonAge = 0;           // days since the new moon, at the day's local midnight
     double illumination = 0;      // percent, 0..100
     std::int16_t phaseIndex = 0;  // 0..27
-    bool inLeapMonth = false;     // the day's row is the table's leap row (IsLeapMonth judges by the numbers)
+    bool inLeapMonth = false;
 };
 
-// For a valid civil date; the calendar is computed for the years 1700 to 2300.
+// For a valid civil date; the calendar is computed for the years 1700 to 2300. The date comes from
+// the true new moons and principal terms (lunisolar_months.h); the moon's age, illumination and
+// phase from the strip's short series, whose new moons can lie minutes from the true ones.
 LunisolarResult LunisolarDate(std::int16_t year, std::int16_t month, std::int16_t day);
 
 // The same for a civil date held as a std::chrono date; the date must be valid.
 LunisolarResult LunisolarDateOf(std::chrono::year_month_day date);
 
-// The same from tables built beforehand for a day whose own tables anchor on the same solstice
-// or equinox, as a quarter's tables are for each of its days.
-LunisolarResult LunisolarDateFrom(const LunisolarTables& tables, std::chrono::year_month_day date);
+// The same from what a walk over many days keeps: the moon from tables built beforehand for a day
+// whose own tables anchor on the same solstice or equinox, as a quarter's tables are for each of its
+// days, and the date from the solstice year that holds the day.
+LunisolarResult LunisolarDateFrom(const LunisolarTables& tables, const SolsticeYear& solsticeYear,
+                                  std::chrono::year_month_day date);
 
 }  // namespace orvane

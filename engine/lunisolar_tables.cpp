@@ -33,7 +33,6 @@ TermTable FindTerms(double jd) {
     TermTable terms;
     const SolarTermSearch anchor = PrevSolarTerm(jd, 90);
     terms.term[0] = anchor.moment;
-    terms.firstMonth = static_cast<int>(Floor(anchor.solarTermLongitude / 30)) + 2;
     for (std::size_t i = 1; i < terms.term.size(); ++i) {
         terms.term[i] = PrevSolarTerm(terms.term[i - 1] + kNextTermOffset, 30).moment;
     }
@@ -67,55 +66,11 @@ NewMoonTable FindNewMoons(const TermTable& terms) {
     return table;
 }
 
-MonthTable BuildMonthTable(const TermTable& terms, const NewMoonTable& newMoons) {
-    const auto& nm = newMoons.nm;
-    const auto& term = terms.term;
-    // Only a table whose fifth new moon comes no later than the day of term 3 has room for
-    // a month without a principal term.
-    bool leapPending = Floor(nm[4]) <= Floor(term[3]);
-
-    MonthTable months;
-    auto& rows = months.rows;
-    rows[0] = {terms.firstMonth, Floor(nm[0])};
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (leapPending && i >= 2) {
-            const bool noPrincipalTerm = Floor(nm[i - 1]) >= term[i - 1] || Floor(nm[i]) <= term[i - 1];
-            if (noPrincipalTerm) {
-                rows[i - 1].number = rows[i - 2].number;
-                months.leapRow = static_cast<int>(i - 1);
-                leapPending = false;
-            }
-        }
-        int number = rows[i - 1].number + 1;
-        if (number > 12) {
-            number -= 12;
-        }
-        rows[i] = {number, Floor(nm[i])};
-    }
-    return months;
-}
-
 LunisolarTables BuildTables(double jd) {
     LunisolarTables tables;
     tables.terms = FindTerms(jd);
     tables.newMoons = FindNewMoons(tables.terms);
-    tables.months = BuildMonthTable(tables.terms, tables.newMoons);
     return tables;
-}
-
-int DayRow(const MonthTable& months, double day) {
-    const auto& rows = months.rows;
-    for (std::size_t p = 0; p < rows.size(); ++p) {
-        if (day < rows[p].firstDay) {
-            // Anchoring puts row 0 on or before the day; should it ever not, the day still
-            // counts in row 0 rather than in a row that does not exist.
-            return p == 0 ? 0 : static_cast<int>(p) - 1;
-        }
-        if (day == rows[p].firstDay) {
-            return static_cast<int>(p);
-        }
-    }
-    return static_cast<int>(rows.size()) - 1;
 }
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "engine/apparent_sun.h"
 #include "engine/calendar_arithmetic.h"
 #include "engine/delta_t.h"
+#include "engine/estimated_sun.h"
 #include "runtime/conversions.h"
 
 namespace orvane {
@@ -40,23 +41,13 @@ constexpr double kStartFarFromMidnight = 22.0 / 1440;
 // a second of its motion) from the longitude at a midnight crosses on the same side of it.
 constexpr double kCrossingAtMidnight = 1e-5;
 
-constexpr double kSecondsPerDay = 86400;
 // The moment of 1970-01-01, from which std::chrono counts days.
 constexpr double kUnixEpochMoment = 2440587;
-// A moment is the Julian date in UT plus nine hours, less half a day.
-constexpr double kUtFromMoment = 0.5 - kLocalTimeShift;
 
 constexpr std::array<std::string_view, 24> kNames = {
     "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑", "大暑", "立秋", "処暑", "白露",
     "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄",
 };
-
-double TtOfMoment(double moment) {
-    const double ut = moment + kUtFromMoment;
-    return ut + DeltaTSeconds(ut) / kSecondsPerDay;
-}
-
-double MomentOfTt(double tt) { return tt - DeltaTSeconds(tt) / kSecondsPerDay - kUtFromMoment; }
 
 // How far the Sun is past the longitude at the TT date, in degrees, -180 to 180.
 double DegreesPast(double tt, double longitude) { return std::remainder(ApparentSunLongitude(tt) - longitude, 360); }
@@ -66,22 +57,10 @@ double DegreesPast(double tt, double longitude) { return std::remainder(Apparent
 // 20.5 arcseconds: the Earth's orbit alone, without the Moon, the planets and the nutation, so
 // within 20 minutes of the apparent Sun's crossing in 1700 to 2300.
 double EstimatedTt(double longitude, double near) {
-    constexpr double kMeanLongitudeAtJ2000 = 280.46646;
-    constexpr double kMeanLongitudeRate = 36000.76983 / 36525;  // degrees a day
-    constexpr double kAnomalyAtJ2000 = 357.52911;
-    constexpr double kAnomalyRate = 35999.05029 / 36525;
-    constexpr double kAberration = 20.4898 / 3600;
-    constexpr double kRadians = kSeriesPi / 180;
-    const auto meanLongitude = [&](double tt) { return kMeanLongitudeAtJ2000 + kMeanLongitudeRate * (tt - kJ2000); };
-    const double meanCrossing = near + std::remainder(longitude - meanLongitude(near), 360) / kMeanLongitudeRate;
+    const double meanCrossing = near + std::remainder(longitude - MeanSunLongitude(near), 360) / kMeanSunDegreesPerDay;
     double tt = meanCrossing;
     for (int pass = 0; pass < 3; ++pass) {
-        const double centuries = (tt - kJ2000) / kDaysPerCentury;
-        const double anomaly = (kAnomalyAtJ2000 + kAnomalyRate * (tt - kJ2000)) * kRadians;
-        const double centre = (1.914602 - 0.004817 * centuries) * std::sin(anomaly) +
-                              (0.019993 - 0.000101 * centuries) * std::sin(2 * anomaly) +
-                              0.000289 * std::sin(3 * anomaly);
-        tt = meanCrossing - (centre - kAberration) / kMeanLongitudeRate;
+        tt = meanCrossing - (SunEquationOfCentre(tt) - kAberrationDegrees) / kMeanSunDegreesPerDay;
     }
     return tt;
 }

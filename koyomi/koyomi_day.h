@@ -13,15 +13,14 @@ namespace orvane {
 struct KoyomiDay {
     std::chrono::year_month_day date;
     LunisolarResult old;
-    bool leapMonth = false;  // by IsLeapMonth, which every output marks
+    bool leapMonth = false;  // the day's month is the leap month, as every output marks it
 };
 
 KoyomiDay KoyomiDayOf(std::chrono::year_month_day date);
 
-// Every day from first to last in order, each converted with the tables of its quarter, built
-// once for the quarter (so the moon age may differ from KoyomiDayOf's in its last bits, never in
-// the dates). The leap mark is found once for each month, from the day before the month that the
-// walk has as a rule just passed, and carried over its later days, as it holds for the whole month.
+// Every day from first to last in order, each converted with the tables of its quarter and the
+// months of its solstice year, each built once (so the moon age may differ from KoyomiDayOf's in
+// its last bits, never the dates).
 void ForEachKoyomiDay(std::chrono::year_month_day first, std::chrono::year_month_day last,
                       const std::function<void(const KoyomiDay&)>& each);
 

@@ -22,11 +22,6 @@ struct WorkedRow {
     double moonAge, illumination;  // to 2 and 1 decimals
     std::int16_t phaseIndex;
     bool inLeapMonth;
-    // How the month table came about.
-    int firstMonth;  // 2, 5, 8, 11 for an anchor at 0, 90, 180, 270 degrees
-    int leapRow;
-    int dayRow;
-    std::array<int, 6> monthNumbers;
 };
 
 // Named by its civil date, so that the test's name is the same in every build.
@@ -48,34 +43,28 @@ TEST_P(LunisolarWorkedRows, Results) {
     EXPECT_EQ(r.inLeapMonth, row.inLeapMonth);
 }
 
-TEST_P(LunisolarWorkedRows, MonthTable) {
+// The short series' tables, from which the moon's age counts: the day of term 0 lies in the month
+// of the first new moon.
+TEST_P(LunisolarWorkedRows, AnchoredTables) {
     const WorkedRow& row = GetParam();
-    const double jd = JulianDay(row.year, row.month, row.day, 0, 0, 0);
-    const TermTable terms = FindTerms(jd);
+    const TermTable terms = FindTerms(JulianDay(row.year, row.month, row.day, 0, 0, 0));
     const NewMoonTable newMoons = FindNewMoons(terms);
-    const MonthTable months = BuildMonthTable(terms, newMoons);
-    EXPECT_EQ(terms.firstMonth, row.firstMonth);
-    // Anchored: the day of term 0 lies in the month of the first new moon.
     EXPECT_LE(Floor(newMoons.nm[0]), Floor(terms.term[0]));
     EXPECT_LT(Floor(terms.term[0]), Floor(newMoons.nm[1]));
-    EXPECT_EQ(months.leapRow, row.leapRow);
-    EXPECT_EQ(DayRow(months, jd), row.dayRow);
-    for (std::size_t i = 0; i < months.rows.size(); ++i) {
-        EXPECT_EQ(months.rows[i].number, row.monthNumbers[i]) << "row " << i;
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worked, LunisolarWorkedRows,
-    testing::Values(
-        WorkedRow{2009, 6, 17, 2009, 5, 25, "大安", "癸巳", 23.12, 42.9, 22, false, 2, -1, 3, {2, 3, 4, 5, 6, 7}},
-        // Row 1 is the leap month repeating 5; its new moon falls later that day.
-        WorkedRow{2009, 6, 23, 2009, 5, 1, "大安", "己亥", 29.12, 0.1, 0, true, 5, 1, 1, {5, 5, 6, 7, 8, 9}},
-        WorkedRow{2009, 7, 22, 2009, 6, 1, "赤口", "戊辰", 28.81, 0.4, 27, false, 5, 1, 2, {5, 5, 6, 7, 8, 9}},
-        // Lunisolar year one below the civil year.
-        WorkedRow{2010, 1, 10, 2009, 11, 26, "赤口", "庚申", 24.12, 27.7, 23, false, 11, -1, 0, {11, 12, 1, 2, 3, 4}},
-        // The first search lands on the new moon after term 0; the table shifts up by one.
-        WorkedRow{2023, 3, 22, 2023, 2, 1, "友引", "己卯", 29.33, 0.0, 0, true, 2, 1, 1, {2, 2, 3, 4, 5, 6}}));
+INSTANTIATE_TEST_SUITE_P(Worked, LunisolarWorkedRows,
+                         testing::Values(WorkedRow{2009, 6, 17, 2009, 5, 25, "大安", "癸巳", 23.12, 42.9, 22, false},
+                                         // Leap 5; its new moon falls later that day.
+                                         WorkedRow{2009, 6, 23, 2009, 5, 1, "大安", "己亥", 29.12, 0.1, 0, true},
+                                         WorkedRow{2009, 7, 22, 2009, 6, 1, "赤口", "戊辰", 28.81, 0.4, 27, false},
+                                         // Lunisolar year one below the civil year.
+                                         WorkedRow{2010, 1, 10, 2009, 11, 26, "赤口", "庚申", 24.12, 27.7, 23, false},
+                                         WorkedRow{2023, 3, 22, 2023, 2, 1, "友引", "己卯", 29.33, 0.0, 0, true},
+                                         // The true new moon at 23:58 begins the month; the short series' new moon,
+                                         // from which the age counts, is 35 seconds past midnight.
+                                         WorkedRow{2017, 2, 26, 2017, 2, 1, "友引", "甲申", 28.62, 1.2, 27, false},
+                                         WorkedRow{2033, 12, 22, 2033, 11, 1, "大安", "丁未", 29.55, 0.0, 0, true}));
 
 TEST(DaySexagenary, WorkedDays) {
     EXPECT_EQ(DaySexagenary(2454999), "癸巳");
@@ -110,21 +99,22 @@ TEST(LunarPhase, IlluminationAndPhaseIndexFromElongation) {
     EXPECT_EQ(PhaseIndex(353), 27);
 }
 
-TEST(MoonAgeAtMidnight, CountsFromTheRowsNewMoon) {
+TEST(MoonAgeAtMidnight, CountsFromTheLastNewMoonOfTheTable) {
     NewMoonTable table;
     table.nm = {100.5, 130.25, 159.75, 189.0, 218.5, 248.0};
-    EXPECT_EQ(MoonAgeAtMidnight(140, table, 1), 140 - 130.25);
-    EXPECT_EQ(MoonAgeAtMidnight(189, table, 3), 0);  // a new moon exactly at midnight stays 0
-    // The month's new moon falls later the same day: count from the one before.
-    EXPECT_EQ(MoonAgeAtMidnight(159, table, 2), 159 - 130.25);
+    EXPECT_EQ(MoonAgeAtMidnight(140, table), 140 - 130.25);
+    EXPECT_EQ(MoonAgeAtMidnight(189, table), 0);  // a new moon exactly at midnight stays 0
+    // The new moon falls later the same day: count from the one before.
+    EXPECT_EQ(MoonAgeAtMidnight(159, table), 159 - 130.25);
+    EXPECT_EQ(MoonAgeAtMidnight(260, table), 260 - 248.0);
 }
 
-TEST(MoonAgeAtMidnight, RowZeroFallsBackToTheNewMoonBeforeEntryZero) {
+TEST(MoonAgeAtMidnight, EntryZeroFallsBackToTheNewMoonBeforeIt) {
     // Entry 0 is the new moon of 2009-05-24 21:12:26 local, later on the day asked for; the
     // age counts from the one before, 2009-04-25 12:24:00 local.
     NewMoonTable table;
-    table.nm[0] = 2454975.8836369324;
-    EXPECT_EQ(MoonAgeAtMidnight(2454975, table, 0), 28.483330997172743);
+    table.nm = {2454975.8836369324, 2455005.4, 2455034.9, 2455064.4, 2455093.9, 2455123.4};
+    EXPECT_EQ(MoonAgeAtMidnight(2454975, table), 28.483330997172743);
 }
 
 }  // namespace

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/calendar_arithmetic.h"
-#include "engine/leap_month.h"
 #include "engine/lunisolar_date.h"
+#include "engine/lunisolar_months.h"
 #include "engine/lunisolar_quarter.h"
+#include "engine/solar_terms.h"
 #include "engine/split_moment.h"
 #include "runtime/date_value.h"
 
@@ -29,15 +31,6 @@ std::string OldDateText(const LunisolarResult& r) {
            std::to_string(r.oldDay);
 }
 
-// Days on which a month begins without continuing the numbering of the day before: a known
-// fault of the month rules, kept as it is and listed under BUGS in the manual page. In late
-// 2033 the months from 08-25 and 12-22 hold no principal term and the month from 11-22 holds
-// two. Each day uses the table of its own quarter, numbered from that quarter's anchor: the
-// autumn table numbers the month from 11-22 as 10, the winter table numbers the same month 11
-// and the next one, from 12-22, leap 11. So 12-22 reads leap 11 straight after 10. (1700-03-21
-// and 2224-03-21, leap 2 straight after 1, lie outside the years swept.)
-const std::set<std::string> kNumberingBreaks = {"2033-12-22"};
-
 void ExpectNextDay(const std::string& date, const LunisolarResult& before, const LunisolarResult& r) {
     if (r.oldDay == before.oldDay + 1) {
         EXPECT_EQ(r.oldMonth, before.oldMonth) << date;
@@ -47,9 +40,6 @@ void ExpectNextDay(const std::string& date, const LunisolarResult& before, const
     }
     EXPECT_EQ(r.oldDay, 1) << date << " after " << OldDateText(before);
     EXPECT_TRUE(before.oldDay == 29 || before.oldDay == 30) << date << " after " << OldDateText(before);
-    if (kNumberingBreaks.contains(date)) {
-        return;
-    }
     // A leap month repeats the number before it; any other month continues by one.
     const int expectedMonth = r.inLeapMonth ? before.oldMonth : before.oldMonth % 12 + 1;
     const bool newYear = !r.inLeapMonth && r.oldMonth == 1;
@@ -82,47 +72,82 @@ void SweepDays(double first, double last) {
     }
 }
 
-TEST(LunisolarSweep, EveryDayFrom1900To2100) {
-    SweepDays(DateValueFromCivil(1900, 1, 1), DateValueFromCivil(2100, 12, 31));
+// Each day's own conversion, a century at a time (the second from the last day of the first).
+TEST(LunisolarSweep, EveryDayFrom1900To1999) {
+    SweepDays(DateValueFromCivil(1900, 1, 1), DateValueFromCivil(1999, 12, 31));
 }
 
-// Month by month through 1700-2300, reading each month on its first day and on the day before:
-// a month marked leap repeats the number before it, any other continues it by one, two leap
-// months never follow each other, and the mark holds to the month's last day.
-TEST(LunisolarSweep, LeapMarkOfEveryMonthFrom1700To2300) {
+TEST(LunisolarSweep, EveryDayFrom1999To2100) {
+    SweepDays(DateValueFromCivil(1999, 12, 31), DateValueFromCivil(2100, 12, 31));
+}
+
+std::string MonthText(const LunarMonth& month) {
+    const std::chrono::year_month_day date{month.firstDay};
+    return DateText({static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
+                     static_cast<int>(unsigned{date.day()}), 0, 0, 0}) +
+           " " + std::to_string(month.year) + "/" + (month.leap ? "閏" : "") + std::to_string(month.number);
+}
+
+// Every month of 1700 to 2300 beside the days of the principal terms that --terms shows: the
+// months follow each other, a leap month repeats the number before it and holds no principal term,
+// any other goes on by one, and every month 2, 5, 8 and 11 holds its equinox or solstice but where
+// no numbering can give it that (the manual page names it).
+TEST(LunisolarSweep, EveryMonthFrom1700To2300HoldsItsTerms) {
     using namespace std::chrono;
-    const sys_days end{year{2300} / December / 31};
-    sys_days first{year{1700} / January / 1};
-    first -= days{LunisolarDateOf(first).oldDay - 1};
-    int leapMonths = 0;
-    bool leapBefore = IsLeapMonth(first);
-    while (true) {
-        // The next month begins 29 or 30 days on.
-        sys_days next = first + days{29};
-        if (LunisolarDateOf(next).oldDay != 1) {
-            next += days{1};
+    std::map<sys_days, int> principalTerms;  // the day of each multiple of 30 degrees
+    for (int year = 1699; year <= 2301; ++year) {
+        for (const SolarTerm& term : SolarTermsOfYear(year)) {
+            if (term.longitude % 30 == 0) {
+                principalTerms[sys_days{LocalDayOf(term.moment)}] = term.longitude;
+            }
         }
-        if (next > end) {
-            break;
-        }
-        const year_month_day civil{next};
-        const std::string date = DateText({static_cast<int>(civil.year()), static_cast<int>(unsigned{civil.month()}),
-                                           static_cast<int>(unsigned{civil.day()}), 0, 0, 0});
-        const LunisolarResult month = LunisolarDateOf(next);
-        const LunisolarResult dayBefore = LunisolarDateOf(next - days{1});
-        ASSERT_EQ(month.oldDay, 1) << date;
-        ASSERT_TRUE(dayBefore.oldDay == 29 || dayBefore.oldDay == 30) << date;
-        const bool leap = IsLeapMonth(next);
-        EXPECT_EQ(leap, month.oldMonth == dayBefore.oldMonth) << date;
-        if (!leap) {
-            EXPECT_EQ(month.oldMonth, dayBefore.oldMonth % 12 + 1) << date;
-        }
-        EXPECT_FALSE(leap && leapBefore) << date;
-        EXPECT_EQ(IsLeapMonth(next - days{1}), leapBefore) << date;
-        leapBefore = leap;
-        leapMonths += leap ? 1 : 0;
-        first = next;
     }
+    std::vector<LunarMonth> months;
+    sys_days end{};
+    for (int year = 1700; year <= 2300; ++year) {
+        const SolsticeYear solsticeYear = SolsticeYearOf(year);
+        ASSERT_TRUE(solsticeYear.months.size() == 12 || solsticeYear.months.size() == 13) << year;
+        ASSERT_EQ(solsticeYear.months.front().number, 11) << year;
+        if (year > 1700) {
+            ASSERT_EQ(solsticeYear.months.front().firstDay, end) << year;
+        }
+        months.insert(months.end(), solsticeYear.months.begin(), solsticeYear.months.end());
+        end = solsticeYear.end;
+    }
+
+    int leapMonths = 0;
+    std::map<std::string, std::string> conflicts;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const LunarMonth& month = months[i];
+        const sys_days next = i + 1 < months.size() ? months[i + 1].firstDay : end;
+        const auto length = (next - month.firstDay).count();
+        ASSERT_TRUE(length == 29 || length == 30) << MonthText(month);
+        if (i > 0) {
+            const LunarMonth& before = months[i - 1];
+            EXPECT_FALSE(month.leap && before.leap) << MonthText(month);
+            EXPECT_EQ(month.number, month.leap ? before.number : before.number % 12 + 1) << MonthText(month);
+            EXPECT_EQ(month.year, before.year + (month.number == 1 && !month.leap ? 1 : 0)) << MonthText(month);
+        }
+        std::vector<int> held;
+        for (auto term = principalTerms.lower_bound(month.firstDay); term->first < next; ++term) {
+            held.push_back(term->second);
+        }
+        if (month.leap) {
+            EXPECT_TRUE(held.empty()) << MonthText(month);
+            ++leapMonths;
+        } else if (month.number % 3 == 2) {
+            const int longitude = (month.number + 10) % 12 * 30;  // 0, 90, 180, 270 for 2, 5, 8, 11
+            if (std::find(held.begin(), held.end(), longitude) == held.end()) {
+                conflicts[MonthText(month)] = std::string(SolarTermName(longitude));
+            }
+        }
+    }
+    // Where a quarter from one equinox or solstice to the next has two months, no numbering gives
+    // both their months their numbers, and the winter solstice keeps its month 11: in 1700 and 2224
+    // the month that holds 春分 is month 1, in 2033 the month that holds 秋分 month 9.
+    const std::map<std::string, std::string> unsettled = {
+        {"1700-03-21 1700/2", "春分"}, {"2033-08-25 2033/8", "秋分"}, {"2224-03-21 2224/2", "春分"}};
+    EXPECT_EQ(conflicts, unsettled);
     // Seven leap months in every 19 years, give or take one over the six centuries.
     EXPECT_NEAR(leapMonths, 601 * 7 / 19, 2);
 }
@@ -140,6 +165,7 @@ TEST_P(QuarterSweep, QuarterTablesGiveEveryDayItsOwnDate) {
     const sys_days end{year{std::min(firstYear + 99, 2300)} / December / 31};
     double day = JulianDay(static_cast<std::int16_t>(firstYear), 1, 1, 0, 0, 0);
     LunisolarQuarter quarter = QuarterOf(day);
+    SolsticeYear solsticeYear = SolsticeYearHolding(sys_days{year{firstYear} / January / 1});
     for (sys_days d{year{firstYear} / January / 1}; d <= end; d += days{1}, day += 1) {
         const year_month_day date{d};
         const std::string text = DateText({static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
@@ -150,11 +176,13 @@ TEST_P(QuarterSweep, QuarterTablesGiveEveryDayItsOwnDate) {
             ASSERT_EQ(quarter.firstDay, day) << text;
         }
         const LunisolarTables own = BuildTables(day);
-        ASSERT_EQ(own.terms.firstMonth, quarter.tables.terms.firstMonth) << text;
         ASSERT_NEAR(own.terms.term[0], quarter.tables.terms.term[0], kOneSecond) << text;
+        if (!SolsticeYearHolds(solsticeYear, d)) {
+            solsticeYear = SolsticeYearHolding(d);
+        }
 
-        const LunisolarResult walked = LunisolarDateFrom(quarter.tables, date);
-        const LunisolarResult alone = LunisolarDateFrom(own, date);
+        const LunisolarResult walked = LunisolarDateFrom(quarter.tables, solsticeYear, date);
+        const LunisolarResult alone = LunisolarDateFrom(own, solsticeYear, date);
         ASSERT_EQ(OldDateText(walked), OldDateText(alone)) << text;
         EXPECT_EQ(walked.rokuyo, alone.rokuyo) << text;
         EXPECT_EQ(walked.daySexagenary, alone.daySexagenary) << text;

@@ -244,16 +244,16 @@ TEST(KoyomiCommand, TermsOfAYear) {
     EXPECT_EQ(Split(RunKoyomi({"--terms", "2300"}).out, '\n').size(), 24u);
 }
 
-// A month is marked leap where its number repeats the month before, in every output: so not
-// where the conversion's own leap row disagrees (1700-03-21, 2224-03-21, 2033-12-22).
+// A leap month is marked in every output: leap 11 in 2033, not leap 7; and not the months that
+// hold 春分 in 1700 and 2224, numbered 1, after which month 2 follows.
 TEST(KoyomiCommand, LeapMarkFollowsTheMonthNumbers) {
     struct Case {
         const char* date;  // the first day of a lunisolar month
         const char* month;
     };
     const Case cases[] = {
-        {"2009-06-23", "閏5"}, {"2033-08-25", "閏7"}, {"2033-12-22", "11"},
-        {"1700-03-21", "2"},   {"2224-03-21", "2"},   {"1756-12-22", "閏11"},
+        {"2009-06-23", "閏5"}, {"2033-08-25", "8"}, {"2033-12-22", "閏11"},
+        {"1700-03-21", "2"},   {"2224-03-21", "2"}, {"1756-12-22", "閏11"},
     };
     for (const Case& c : cases) {
         const std::string month = c.month;
@@ -614,9 +614,11 @@ TEST(KoyomiCommand, TsvLinesOfTheWorkedDays) {
         "2009-07-22\t2009\t6\t0\t1\t赤口\t戊辰\t28.80808833660558\t0.35956620661896643\t27\t\t\t\n",
         "2010-01-10\t2009\t11\t0\t26\t赤口\t庚申\t24.122758225072175\t27.740334939495774\t23\t\t\t\n",
         "2023-03-22\t2023\t2\t1\t1\t友引\t己卯\t29.32780882390216\t0.01428777693502914\t0\t\t\t\n",
-        // Month 11 straight after month 10, which the conversion's own leap row calls leap 11
-        // (listed under BUGS): a month that does not repeat a number is no leap month.
-        "2033-12-22\t2033\t11\t0\t1\t大安\t丁未\t29.554789384827018\t0.026462425052864447\t0\t\t\t\n",
+        // Leap 11 in 2033, after the month that holds the winter solstice.
+        "2033-12-22\t2033\t11\t1\t1\t大安\t丁未\t29.554789384827018\t0.026462425052864447\t0\t\t\t\n",
+        // The true new moon at 23:58 begins month 2; the age counts from the short series' new
+        // moon, 35 seconds past midnight.
+        "2017-02-26\t2017\t2\t0\t1\t友引\t甲申\t28.618702503852546\t1.176300934327601\t27\t\t\t\n",
         // The holiday, term and 雑節 columns.
         "2021-03-20\t2021\t2\t0\t8\t先負\t丁卯\t6.191949054598808\t31.456203716776187\t5\t春分の日\t春分\t\n",
         "2027-02-03\t2026\t12\t0\t27\t友引\t癸丑\t25.773877979721874\t13.918395233542242\t25\t\t\t節分\n",
@@ -808,10 +810,10 @@ TEST(KoyomiCommand, MonthGridShowsTheLunisolarMonthOnTheCivilFirstAndOnItsOwnFir
         const char* oldDay;
     };
     const Case cases[] = {
-        {"2009-06", 1, "5/9"},     {"2009-06", 2, "10"},    {"2009-06", 23, "閏5/1"}, {"2009-07", 1, "閏5/9"},
-        {"2009-07", 22, "6/1"},    {"2010-01", 1, "11/17"}, {"1700-01", 1, "11/12"},  {"2034-01", 20, "12/1"},
-        {"2034-01", 1, "11/11"},    // the conversion's leap row, but no repeated number
-        {"1757-01", 1, "閏11/11"},  // the widest cell there is
+        {"2009-06", 1, "5/9"},     {"2009-06", 2, "10"},    {"2009-06", 23, "閏5/1"},
+        {"2009-07", 1, "閏5/9"},   {"2009-07", 22, "6/1"},  {"2010-01", 1, "11/17"},
+        {"1700-01", 1, "11/12"},   {"2034-01", 20, "12/1"}, {"2034-01", 1, "閏11/11"},  // leap 11 of 2033
+        {"1757-01", 1, "閏11/11"},                                                      // the widest cell there is
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Split(RunKoyomi({"--month", c.month}).out, '\n');
