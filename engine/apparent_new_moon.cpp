@@ -19,10 +19,10 @@ constexpr double kMeanLunation = 29.530588861;
 
 // Newton's method on the elongation, with the Moon's rate less the Sun's mean rate as the slope
 // (the Sun's own rate strays from its mean by under 4 percent of a twelfth of the slope), so each
-// step leaves about a three-hundredth of the error, and less once the error is small. The estimate
-// stops under a second; the search under a millisecond. The bound only stops input that never
-// converges (NaN).
-constexpr double kEstimateLastStep = 1e-5;
+// step leaves under a two-hundredth of the error it corrects, and far less once that error is small.
+// The estimate's last step is one under a minute and a half, which leaves under half a second; the
+// search's one under a millisecond. The bound only stops input that never converges (NaN).
+constexpr double kEstimateLastStep = 1e-3;
 constexpr double kSearchLastStep = 1e-8;
 constexpr int kPassLimit = 20;
 

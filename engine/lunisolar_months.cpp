@@ -69,14 +69,15 @@ SolsticeYear SolsticeYearOf(int year) {
     // The first days of the months from the one that holds the solstice before to the one that
     // holds this year's.
     long lunation = LunationNear(MomentOfDay(year_month_day{solsticeBefore}));
-    while (sys_days{DayOfNewMoon(lunation)} > solsticeBefore) {
-        --lunation;
+    sys_days first{DayOfNewMoon(lunation)};
+    while (first > solsticeBefore) {
+        first = sys_days{DayOfNewMoon(--lunation)};
     }
-    while (sys_days{DayOfNewMoon(lunation + 1)} <= solsticeBefore) {
-        ++lunation;
-    }
-    std::vector<sys_days> firstDays;
-    for (sys_days day{DayOfNewMoon(lunation)}; day <= solstice; day = sys_days{DayOfNewMoon(++lunation)}) {
+    std::vector<sys_days> firstDays{first};
+    for (sys_days day{DayOfNewMoon(++lunation)}; day <= solstice; day = sys_days{DayOfNewMoon(++lunation)}) {
+        if (day <= solsticeBefore) {
+            firstDays.clear();  // the nearest new moon was not the last before the solstice
+        }
         firstDays.push_back(day);
     }
     // The last is the next month 11, which closes the solstice year's last month.
@@ -130,10 +131,17 @@ SolsticeYear SolsticeYearOf(int year) {
 }
 
 SolsticeYear SolsticeYearHolding(sys_days day) {
-    const int year = static_cast<int>(year_month_day{day}.year());
-    SolsticeYear solsticeYear = SolsticeYearOf(year);
-    if (day >= solsticeYear.end) {
-        solsticeYear = SolsticeYearOf(year + 1);
+    // Month 11 holds the winter solstice, on 21 to 23 December, so it begins on 22 November at the
+    // earliest: a day before that lies in the solstice year of its civil year, one after it as a rule
+    // in the next.
+    const year_month_day date{day};
+    const int year = static_cast<int>(date.year());
+    if (date < year_month_day{date.year() / November / 22}) {
+        return SolsticeYearOf(year);
+    }
+    SolsticeYear solsticeYear = SolsticeYearOf(year + 1);
+    if (day < solsticeYear.months.front().firstDay) {
+        solsticeYear = SolsticeYearOf(year);
     }
     return solsticeYear;
 }
