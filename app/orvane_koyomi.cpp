@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,11 +133,12 @@ void Write(std::string_view text) {
 
 // `marked` is today where the output is read by a person, to be shown in reverse video.
 // The holidays' events from first to last, without the days around them.
-void WriteHolidayEvents(std::chrono::year_month_day first, std::chrono::year_month_day last) {
+void WriteHolidayEvents(std::chrono::year_month_day first, std::chrono::year_month_day last,
+                        std::int64_t stampSeconds) {
     for (int year = static_cast<int>(first.year()); year <= static_cast<int>(last.year()); ++year) {
         for (const NationalHoliday& holiday : AlmanacOf(year).holidays) {
             if (holiday.date >= first && holiday.date <= last) {
-                Write(IcsHolidayEvent(holiday));
+                Write(IcsHolidayEvent(holiday, stampSeconds));
             }
         }
     }
@@ -157,12 +159,14 @@ void Run(const KoyomiRequest& request, std::optional<std::chrono::year_month_day
             ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(TsvLine(day)); });
             break;
         case Kind::kIcs: {
+            const std::int64_t stamp = IcsStampSeconds(std::getenv("SOURCE_DATE_EPOCH"), SystemClock{}.Read().utc);
             const IcsCalendarFrame frame = IcsFrame(request.holidaysOnly ? "国民の祝日" : "旧暦");
             Write(frame.head);
             if (request.holidaysOnly) {
-                WriteHolidayEvents(request.first, request.last);
+                WriteHolidayEvents(request.first, request.last, stamp);
             } else {
-                ForEachKoyomiDay(request.first, request.last, [](const KoyomiDay& day) { Write(IcsEvents(day)); });
+                ForEachKoyomiDay(request.first, request.last,
+                                 [stamp](const KoyomiDay& day) { Write(IcsEvents(day, stamp)); });
             }
             Write(frame.tail);
             break;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/day_names.h"
+
 namespace orvane {
 namespace {
 
@@ -32,6 +34,35 @@ constexpr CountedDay kCountedDays[] = {
     {kShunbun, -3, "彼岸入り"}, {kShunbun, 3, "彼岸明け"},  {kShubun, -3, "彼岸入り"},   {kShubun, 3, "彼岸明け"},
 };
 
+// The 社日: the 戊 day nearest each equinox.
+struct EarthGodDay {
+    int longitude;
+    std::string_view name;
+};
+constexpr EarthGodDay kEarthGodDays[] = {{kShunbun, "春社日"}, {kShubun, "秋社日"}};
+constexpr int kBoStem = 5;  // 戊, the fifth stem
+constexpr int kStems = 10;
+// Noon, from which a day's distance to the equinox's moment counts.
+constexpr double kNoon = 0.5;
+
+// The 戊 day nearest the equinox: within four days of its day, or, when the equinox falls on a 癸
+// day with 戊 days five days before and after, the one whose noon is nearer its moment (the one
+// before for a moment up to noon): the day nearest the equinox itself, as every other day of the
+// calendar follows the true Sun.
+sys_days EarthGodDayOf(const std::vector<SolarTermDay>& terms, int longitude) {
+    const sys_days equinox{DayOfTermAt(terms, longitude)};
+    const int daysToNextBo = ((kBoStem - DayStem(MomentOfDay(year_month_day{equinox}))) % kStems + kStems) % kStems;
+    if (daysToNextBo < kStems / 2) {
+        return equinox + days{daysToNextBo};
+    }
+    if (daysToNextBo > kStems / 2) {
+        return equinox - days{kStems - daysToNextBo};
+    }
+    const double moment = SolarTermOfYear(static_cast<int>(year_month_day{equinox}.year()), longitude).moment;
+    const double sinceMidnight = moment - MomentOfDay(year_month_day{equinox});
+    return sinceMidnight <= kNoon ? equinox - days{kStems / 2} : equinox + days{kStems / 2};
+}
+
 // The degrees the Sun moves in a mean day.
 constexpr double kMeanDegreesPerDay = 360 / 365.24219;
 
@@ -50,7 +81,11 @@ std::vector<SeasonalDay> SeasonalDaysOfYear(const std::vector<SolarTermDay>& ter
         const double near = MomentOfDay(dayOf(termBefore)) + (reached.longitude - termBefore) / kMeanDegreesPerDay;
         days.push_back({DaySunReachesLongitude(reached.longitude, near), reached.name});
     }
-    std::sort(days.begin(), days.end(), [](const SeasonalDay& a, const SeasonalDay& b) { return a.date < b.date; });
+    for (const EarthGodDay& earthGod : kEarthGodDays) {
+        days.push_back({year_month_day{EarthGodDayOf(terms, earthGod.longitude)}, earthGod.name});
+    }
+    std::stable_sort(days.begin(), days.end(),
+                     [](const SeasonalDay& a, const SeasonalDay& b) { return a.date < b.date; });
     return days;
 }
 

@@ -142,6 +142,34 @@ TEST(KoyomiCommand, LocaleNamesIcuCannotFormatWithReadAsTheCLocale) {
     }
 }
 
+// Every event's DTSTAMP is SOURCE_DATE_EPOCH where it is set; a value that is no count of seconds
+// stops the command before it writes anything. (The stamp from the clock: koyomi_ics_check.py.)
+TEST(KoyomiCommand, IcsStampFromSourceDateEpoch) {
+    const char* const saved = std::getenv("SOURCE_DATE_EPOCH");
+    const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const Outcome stamped = RunKoyomi({"--ics", "2027-01-01", "2027-01-01"});
+    EXPECT_EQ(stamped.status, 0);
+    EXPECT_NE(stamped.out.find("DTSTAMP:20231114T221320Z\r\n"), std::string::npos);
+    EXPECT_EQ(stamped.out.find("DTSTAMP:2000"), std::string::npos);
+    for (const char* value : {"", "17e8", "-1", " 1700000000", "253402300800", "99999999999999999999"}) {
+        setenv("SOURCE_DATE_EPOCH", value, 1);
+        const Outcome refused = RunKoyomi({"--ics", "2027-01-01", "2027-01-01"});
+        EXPECT_EQ(refused.status, 1) << value;
+        EXPECT_EQ(refused.out, "") << value;
+        EXPECT_EQ(refused.err, "orvane-koyomi: SOURCE_DATE_EPOCH is no count of seconds since 1970: \"" +
+                                   std::string(value) + "\"\n")
+            << value;
+    }
+    // The other outputs carry no stamp and do not read it.
+    EXPECT_EQ(RunKoyomi({"--tsv", "2027-01-01", "2027-01-01"}).status, 0);
+    if (before) {
+        setenv("SOURCE_DATE_EPOCH", before->c_str(), 1);
+    } else {
+        unsetenv("SOURCE_DATE_EPOCH");
+    }
+}
+
 TEST(KoyomiCommand, TodayHasTheSameLines) {
     const Outcome today = RunKoyomi({});
     EXPECT_EQ(today.status, 0);
@@ -172,6 +200,8 @@ TEST(KoyomiCommand, HolidayAndSeasonalDayLines) {
         {"2019-04-30", {"祝日：国民の休日"}},
         {"2027-03-22", {"祝日：振替休日"}},
         {"2027-02-03", {"雑節：節分"}},
+        {"2025-03-20", {"節気：春分（3月20日 18:01）", "祝日：春分の日", "雑節：春社日"}},
+        {"2025-09-26", {"雑節：彼岸明け", "雑節：秋社日"}},
         {"1947-05-04", {}},  // before the holiday law
     };
     for (const Case& c : cases) {
@@ -623,6 +653,8 @@ TEST(KoyomiCommand, TsvLinesOfTheWorkedDays) {
         "2021-03-20\t2021\t2\t0\t8\t先負\t丁卯\t6.191949054598808\t31.456203716776187\t5\t春分の日\t春分\t\n",
         "2027-02-03\t2026\t12\t0\t27\t友引\t癸丑\t25.773877979721874\t13.918395233542242\t25\t\t\t節分\n",
         "2027-05-03\t2027\t3\t0\t27\t大安\t壬午\t25.6301108780317\t16.352591800190957\t24\t憲法記念日\t\t\n",
+        // Two 雑節 on one day.
+        "2025-09-26\t2025\t8\t0\t5\t赤口\t戊戌\t3.794733125716448\t12.88381719308736\t3\t\t\t彼岸明け・秋社日\n",
     };
     for (const std::string line : lines) {
         const std::string date = line.substr(0, 10);

@@ -5,6 +5,7 @@ against the command's own --tsv, --terms and --holidays output.
 Usage: koyomi_ics_check.py PATH-TO-orvane-koyomi
 """
 import datetime
+import os
 import subprocess
 import sys
 
@@ -19,8 +20,13 @@ def check(condition, what):
         failures.append(what)
 
 
-def run(*arguments):
-    return subprocess.run([koyomi, *arguments], check=True, capture_output=True).stdout
+# Every run but the one that checks the clock's stamp makes its file as of this moment.
+STAMP = datetime.datetime(2023, 11, 14, 22, 13, 20, tzinfo=datetime.timezone.utc)
+os.environ["SOURCE_DATE_EPOCH"] = str(int(STAMP.timestamp()))
+
+
+def run(*arguments, env=None):
+    return subprocess.run([koyomi, *arguments], check=True, capture_output=True, env=env).stdout
 
 
 def days(first, last):
@@ -51,7 +57,7 @@ def events_by_uid(calendar):
     return {str(event["UID"]): event for event in calendar.walk("VEVENT")}
 
 
-# One civil year: 365 day events, 24 term events, 17 holiday and 14 雑節 events, all matching --tsv,
+# One civil year: 365 day events, 24 term events, 17 holiday and 16 雑節 events, all matching --tsv,
 # --terms and --holidays.
 year_range = ("2027-01-01", "2027-12-31")
 raw = run("--ics", *year_range)
@@ -70,11 +76,11 @@ day_events = [event for event in events if str(event["UID"]).endswith("-day@orva
 term_events = [event for event in events if str(event["UID"]).endswith("-term@orvane")]
 check(len(day_events) == 365, "%d day events" % len(day_events))
 holiday_events = [event for event in events if str(event["UID"]).endswith("-holiday@orvane")]
-seasonal_events = [event for event in events if str(event["UID"]).endswith("-zassetsu@orvane")]
+seasonal_events = [event for event in events if "-zassetsu" in str(event["UID"])]
 check(len(term_events) == 24, "%d term events" % len(term_events))
 check(len(holiday_events) == 17, "%d holiday events" % len(holiday_events))
-check(len(seasonal_events) == 14, "%d 雑節 events" % len(seasonal_events))
-check(len(events) == 365 + 24 + 17 + 14, "events of another kind")
+check(len(seasonal_events) == 16, "%d 雑節 events" % len(seasonal_events))
+check(len(events) == 365 + 24 + 17 + 16, "events of another kind")
 
 for event in events:
     start = event.decoded("DTSTART")
@@ -82,7 +88,7 @@ for event in events:
     check(event.decoded("DTEND") == start + datetime.timedelta(days=1), "DTEND is not the next day")
     check(str(event["UID"]).startswith(start.strftime("%Y%m%d-")), "UID does not name its day")
     check(str(event["TRANSP"]) == "TRANSPARENT", "TRANSP")
-    check(event.decoded("DTSTAMP") == datetime.datetime(2000, 1, 1, tzinfo=datetime.timezone.utc), "DTSTAMP")
+    check(event.decoded("DTSTAMP") == STAMP, "DTSTAMP is not SOURCE_DATE_EPOCH")
     for name in ("SUMMARY", "DESCRIPTION") if "DESCRIPTION" in event else ("SUMMARY",):
         check(str(event[name]) in unfolded.replace("\\n", "\n").replace("\\,", ",").replace("\\;", ";"),
               "%s does not unfold to the parsed text" % name)
@@ -113,7 +119,7 @@ check([(event.decoded("DTSTART").isoformat(), str(event["SUMMARY"])) for event i
 check(all([str(c) for c in event["CATEGORIES"].cats] == ["祝日"] for event in holiday_events), "holiday CATEGORIES")
 check(str(by_uid["20270503-holiday@orvane"]["SUMMARY"]) == "憲法記念日", "憲法記念日 on 2027-05-03")
 check([(event.decoded("DTSTART").isoformat(), str(event["SUMMARY"])) for event in seasonal_events] ==
-      [(row[0], row[12]) for row in tsv if row[12]], "雑節 events are not the 雑節 of --tsv")
+      [(row[0], name) for row in tsv if row[12] for name in row[12].split("・")], "雑節 events are not the 雑節 of --tsv")
 check(all([str(c) for c in event["CATEGORIES"].cats] == ["雑節"] for event in seasonal_events), "雑節 CATEGORIES")
 
 # The holidays alone: the same events, in a calendar of their own name.
@@ -126,6 +132,15 @@ check([event.to_ical() for event in only.walk("VEVENT")] == [event.to_ical() for
 june = events_by_uid(icalendar.Calendar.from_ical(run("--ics", "2027-06-01", "2027-06-30")))
 check(len(june) == 30 + 2 + 1, "%d events in June" % len(june))  # 芒種, 夏至 and 入梅
 check(all(event.to_ical() == by_uid[uid].to_ical() for uid, event in june.items()), "June differs from the year")
+
+# Without SOURCE_DATE_EPOCH every event is stamped with the moment the file is made.
+clock = dict(os.environ)
+del clock["SOURCE_DATE_EPOCH"]
+before = int(datetime.datetime.now(datetime.timezone.utc).timestamp()) - 1  # a coarser clock may lag a tick
+made = icalendar.Calendar.from_ical(run("--ics", "2027-03-01", "2027-03-31", env=clock))
+after = int(datetime.datetime.now(datetime.timezone.utc).timestamp())
+stamps = {int(event.decoded("DTSTAMP").timestamp()) for event in made.walk("VEVENT")}
+check(len(stamps) == 1 and before <= min(stamps) <= after, "clock stamps %r not from %d to %d" % (stamps, before, after))
 
 for failure in failures[:20]:
     print(failure, file=sys.stderr)

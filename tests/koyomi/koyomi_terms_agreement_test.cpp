@@ -49,7 +49,7 @@ TEST(KoyomiTerms, TermsLinesDayLinesAndEventsAgree) {
             const std::string dayLine = "節気：" + name + "（" + std::to_string(static_cast<unsigned>(date.month())) +
                                         "月" + std::to_string(static_cast<unsigned>(date.day())) + "日 " + time + "）";
             EXPECT_NE(DayLines(koyomi, locale, false).find("\n" + dayLine + "\n"), std::string::npos) << line;
-            const std::string events = Unfolded(IcsEvents(koyomi));
+            const std::string events = Unfolded(IcsEvents(koyomi, 0));
             EXPECT_NE(events.find("SUMMARY:" + name + "\r\n"), std::string::npos) << line;
             EXPECT_NE(events.find("時刻：" + line.substr(0, 16) + "（日本時間）"), std::string::npos) << line;
         }
