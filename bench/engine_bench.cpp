@@ -10,6 +10,7 @@
 #include "engine/calendar_arithmetic.h"
 #include "engine/longitude_series.h"
 #include "engine/lunisolar_date.h"
+#include "engine/lunisolar_months.h"
 #include "engine/new_moon_search.h"
 #include "engine/solar_term_search.h"
 #include "engine/solar_terms.h"
@@ -100,9 +101,22 @@ void BM_LunisolarDate(benchmark::State& state) {
 }
 BENCHMARK(BM_LunisolarDate);
 
+// The months of one solstice year from the true new moons and principal terms: what a walk builds
+// once a year, and a single conversion for its day.
+void BM_SolsticeYearOf(benchmark::State& state) {
+    int year = 1900;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolsticeYearOf(year));
+        year = year == 2100 ? 1900 : year + 1;
+    }
+}
+BENCHMARK(BM_SolsticeYearOf);
+
 // The floor of a conversion is the cosines its series calls evaluate: 16 for each sun series
 // (its main term's cosine counted twice, once for each of its two parts) and 61 for each moon
-// series. The floor loop evaluates as many platform cosines on angles of the series' kind:
+// series. The conversion is timed from its short-series tables on, the months of the day's solstice
+// year built beforehand (BM_SolsticeYearOf times those). The floor loop evaluates as many platform
+// cosines on angles of the series' kind:
 // radians in one turn with no pattern the branch predictor could learn (the platform cosine
 // branches on the argument's range, and a regular sequence of angles would make it look
 // cheaper than it is on the series' angles). The ratio compares both times over the same days.
@@ -110,6 +124,11 @@ void BM_LunisolarDateOverCosineFloor(benchmark::State& state) {
     constexpr std::int64_t kSunCosines = 16;
     constexpr std::int64_t kMoonCosines = 61;
     const std::vector<CivilDay> days = SpreadDays(256);
+    std::vector<SolsticeYear> solsticeYears;
+    for (const CivilDay& d : days) {
+        solsticeYears.push_back(
+            SolsticeYearHolding(std::chrono::sys_days{std::chrono::year{d.year} / d.month / d.day}));
+    }
     std::vector<double> angles(1 << 16);
     std::mt19937_64 random(20090617);
     std::uniform_real_distribution<double> oneTurn(0, 2 * kSeriesPi);
@@ -125,10 +144,13 @@ void BM_LunisolarDateOverCosineFloor(benchmark::State& state) {
     std::size_t i = 0;
     std::size_t angle = 0;
     for (auto _ : state) {
-        const CivilDay& d = days[i++ & 255];
+        const std::size_t which = i++ & 255;
+        const CivilDay& d = days[which];
+        const std::chrono::year_month_day date = std::chrono::year{d.year} / d.month / d.day;
         const SeriesCalls before = SeriesCallsSoFar();
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(LunisolarDate(d.year, d.month, d.day));
+        benchmark::DoNotOptimize(
+            LunisolarDateFrom(BuildTables(JulianDay(d.year, d.month, d.day, 0, 0, 0)), solsticeYears[which], date));
         const Clock::time_point converted = Clock::now();
         const SeriesCalls after = SeriesCallsSoFar();
         const std::int64_t count = (after.sun - before.sun) * kSunCosines + (after.moon - before.moon) * kMoonCosines;

@@ -20,9 +20,9 @@ constexpr double kMeanLunation = 29.530588861;
 // Newton's method on the elongation, with the Moon's rate less the Sun's mean rate as the slope
 // (the Sun's own rate strays from its mean by under 4 percent of a twelfth of the slope), so each
 // step leaves under a two-hundredth of the error it corrects, and far less once that error is small.
-// The estimate's last step is one under a minute and a half, which leaves under half a second; the
+// The estimate's last step is one under a quarter of an hour, which leaves a few seconds; the
 // search's one under a millisecond. The bound only stops input that never converges (NaN).
-constexpr double kEstimateLastStep = 1e-3;
+constexpr double kEstimateLastStep = 1e-2;
 constexpr double kSearchLastStep = 1e-8;
 constexpr int kPassLimit = 20;
 
@@ -99,14 +99,17 @@ double ConjunctionTt(double tt, ElongationAt elongationAt, double lastStep) {
     return tt;
 }
 
-// Started from the mean new moon moved by its two largest periodic terms, those of the Moon's and the
-// Sun's mean anomalies (within about two hours of the conjunction).
+// Started from the mean new moon moved by its largest periodic terms, of the Moon's and the Sun's
+// mean anomalies and the Moon's argument of latitude (Meeus, chapter 49), within about ten
+// minutes of the conjunction, so that one step of the search as a rule suffices.
 double EstimatedTt(long lunation) {
     const double k = static_cast<double>(lunation);
-    const double moonAnomaly = (201.5643 + 385.81693528 * k) * ERFA_DD2R;
-    const double sunAnomaly = (2.5534 + 29.10535670 * k) * ERFA_DD2R;
-    const double start =
-        kLunationZero + kMeanLunation * k - 0.4072 * std::sin(moonAnomaly) + 0.17241 * std::sin(sunAnomaly);
+    const double sun = (2.5534 + 29.10535670 * k) * ERFA_DD2R;
+    const double moon = (201.5643 + 385.81693528 * k) * ERFA_DD2R;
+    const double latitude = (160.7108 + 390.67050284 * k) * ERFA_DD2R;
+    const double start = kLunationZero + kMeanLunation * k - 0.40720 * std::sin(moon) + 0.17241 * std::sin(sun) +
+                         0.01608 * std::sin(2 * moon) + 0.01039 * std::sin(2 * latitude) +
+                         0.00739 * std::sin(moon - sun) - 0.00514 * std::sin(moon + sun) + 0.00208 * std::sin(2 * sun);
     return ConjunctionTt(start, EstimatedElongation, kEstimateLastStep);
 }
 

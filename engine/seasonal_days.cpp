@@ -47,7 +47,7 @@ constexpr double kNoon = 0.5;
 
 // The 戊 day nearest the equinox: within four days of its day, or, when the equinox falls on a 癸
 // day with 戊 days five days before and after, the one whose noon is nearer its moment (the one
-// before for a moment up to noon): the day nearest the equinox itself, as every other day of the
+// before for a moment before noon): the day nearest the equinox itself, as every other day of the
 // calendar follows the true Sun.
 sys_days EarthGodDayOf(const std::vector<SolarTermDay>& terms, int longitude) {
     const sys_days equinox{DayOfTermAt(terms, longitude)};
@@ -58,9 +58,8 @@ sys_days EarthGodDayOf(const std::vector<SolarTermDay>& terms, int longitude) {
     if (daysToNextBo > kStems / 2) {
         return equinox - days{kStems - daysToNextBo};
     }
-    const double moment = SolarTermOfYear(static_cast<int>(year_month_day{equinox}.year()), longitude).moment;
-    const double sinceMidnight = moment - MomentOfDay(year_month_day{equinox});
-    return sinceMidnight <= kNoon ? equinox - days{kStems / 2} : equinox + days{kStems / 2};
+    const double noon = MomentOfDay(year_month_day{equinox}) + kNoon;
+    return SunReachesLongitudeBefore(longitude, noon, noon) ? equinox - days{kStems / 2} : equinox + days{kStems / 2};
 }
 
 // The degrees the Sun moves in a mean day.

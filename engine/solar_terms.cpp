@@ -89,21 +89,27 @@ double TtOfLongitude(double longitude, double near) {
     return next;
 }
 
+// Whether the crossing of the longitude within a few days of the TT date comes before the moment,
+// judged as the search's moment would judge it: from the search's start where that lies well clear
+// of the moment, else from the side of the moment on which the Sun crosses, and only for a crossing
+// at the moment itself from the search.
+bool CrossesBefore(double longitude, double near, double start, double moment) {
+    if (std::fabs(start - moment) > kStartFarFromMidnight) {
+        return start < moment;
+    }
+    const double pastAtMoment = DegreesPast(TtOfMoment(moment), longitude);
+    if (std::fabs(pastAtMoment) > kCrossingAtMidnight) {
+        return pastAtMoment > 0;
+    }
+    return MomentOfTt(TtOfLongitude(longitude, near)) < moment;
+}
+
 // The local day of the crossing of the longitude within a few days of the TT date, as the day of
-// the search's moment: from the search's start where that lies well clear of a midnight, else
-// from the side of the midnight on which the Sun crosses, and only for a crossing at the midnight
-// itself from the search.
+// the search's moment.
 std::chrono::year_month_day DayOfLongitude(double longitude, double near) {
     const double start = MomentOfTt(EstimatedTt(longitude, near));
     const double midnight = std::round(start);
-    if (std::fabs(start - midnight) > kStartFarFromMidnight) {
-        return LocalDayOf(start);
-    }
-    const double pastAtMidnight = DegreesPast(TtOfMoment(midnight), longitude);
-    if (std::fabs(pastAtMidnight) > kCrossingAtMidnight) {
-        return LocalDayOf(pastAtMidnight > 0 ? midnight - 1 : midnight);
-    }
-    return LocalDayOf(MomentOfTt(TtOfLongitude(longitude, near)));
+    return LocalDayOf(CrossesBefore(longitude, near, start, midnight) ? midnight - 1 : midnight);
 }
 
 int LongitudeOfNumber(long number) { return static_cast<int>(((number % 24 + 24) % 24) * kTermStep); }
@@ -133,6 +139,11 @@ double SunReachesLongitude(double longitude, double near) {
 
 std::chrono::year_month_day DaySunReachesLongitude(double longitude, double near) {
     return DayOfLongitude(longitude, TtOfMoment(near));
+}
+
+bool SunReachesLongitudeBefore(double longitude, double near, double moment) {
+    const double nearTt = TtOfMoment(near);
+    return CrossesBefore(longitude, nearTt, MomentOfTt(EstimatedTt(longitude, nearTt)), moment);
 }
 
 std::vector<SolarTerm> SolarTermsOfYear(int year) {

@@ -30,6 +30,10 @@ double SunReachesLongitude(double longitude, double near);
 // without that search where its start lies well clear of a midnight.
 std::chrono::year_month_day DaySunReachesLongitude(double longitude, double near);
 
+// Whether the moment SunReachesLongitude(longitude, near) comes before `moment`, found without that
+// search where its start lies well clear of `moment`.
+bool SunReachesLongitudeBefore(double longitude, double near, double moment);
+
 // The 24 terms whose days fall in the civil year, in order, from 小寒 to 冬至.
 std::vector<SolarTerm> SolarTermsOfYear(int year);
 
