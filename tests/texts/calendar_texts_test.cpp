@@ -21,6 +21,10 @@ TEST(CalendarTexts, OldCalendarText) {
         {DateValueFromCivil(2010, 1, 10), "旧暦：2009年11月26日 赤口 庚申 皇紀2670年"},
         // The first day of a leap month shows only the repeated number.
         {DateValueFromCivil(2009, 6, 23, 23, 59, 59), "旧暦：2009年05月01日 大安 己亥 皇紀2669年"},
+        // The true new moon at 23:58 begins month 2 that day.
+        {DateValueFromCivil(2017, 2, 26, 12, 0, 0), "旧暦：2017年02月01日 友引 甲申 皇紀2677年"},
+        // Leap 11 of 2033, after the month that holds the winter solstice.
+        {DateValueFromCivil(2033, 12, 22), "旧暦：2033年11月01日 大安 丁未 皇紀2693年"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OldCalendarText(c.now, kJapanese), c.text);
@@ -36,6 +40,9 @@ TEST(CalendarTexts, OldCalendarMoonText) {
         {DateValueFromCivil(2009, 6, 17, 17, 5, 0), "旧暦：05月25日 大安 月：23.12 輝：42.87 相：22"},
         // Lunisolar month 11 in civil January.
         {DateValueFromCivil(2010, 1, 10, 12, 0, 0), "旧暦：11月26日 赤口 月：24.12 輝：27.74 相：23"},
+        // The month begins by the true new moon; the age counts from the short series' one, 35
+        // seconds past midnight.
+        {DateValueFromCivil(2017, 2, 26, 12, 0, 0), "旧暦：02月01日 友引 月：28.62 輝：1.18 相：27"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OldCalendarMoonText(c.now, kJapanese), c.text);
@@ -57,6 +64,8 @@ TEST(CalendarTexts, MiniClockLine) {
     for (const Case& c : cases) {
         EXPECT_EQ(MiniClockLine(now, c.freeBytes, kJapanese), c.text) << c.freeBytes;
     }
+    EXPECT_EQ(MiniClockLine(DateValueFromCivil(2017, 2, 26, 23, 59, 0), 536870912, kJapanese),
+              "02/26 日 23:59 M:28.6 O:02/01 F: 512M");
 }
 
 // One conversion serves a whole civil date: a text of another date, later or earlier, at midnight or
