@@ -1,5 +1,6 @@
 #include "engine/apparent_new_moon.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/calendar_arithmetic.h"
 #include "engine/delta_t.h"
 #include "engine/solar_terms.h"
+#include "tests/engine/sun_direction_by_hand.h"
 
 namespace orvane {
 namespace {
@@ -38,8 +40,8 @@ TEST(NewMoons, PublishedMoments) {
     }
 }
 
-// Another reduction: the Moon's light time solved by evaluating it again, the Sun from the Earth's
-// place with aberration, both turned by ERFA's full bias-precession-nutation matrix onto the true
+// Another reduction: the Moon's light time solved by evaluating it again, the Sun worked out here,
+// both turned by ERFA's full bias-precession-nutation matrix onto the true
 // equator and then by the true obliquity onto the ecliptic of date.
 double TrueOfDateElongation(double tt) {
     const double date2 = tt - ERFA_DJ00;
@@ -62,23 +64,9 @@ double TrueOfDateElongation(double tt) {
         lightTime = eraPm(moon[0]) * ERFA_AULT / ERFA_DAYSEC;
     }
 
-    double heliocentric[2][3];
-    double barycentric[2][3];
-    eraEpv00(ERFA_DJ00, date2, heliocentric, barycentric);
-    double sun[3];
-    eraSxp(-1, heliocentric[0], sun);
-    const double sunLightTime = eraPm(sun) * ERFA_AULT / ERFA_DAYSEC;
-    for (int i = 0; i < 3; ++i) {
-        sun[i] -= sunLightTime * (barycentric[1][i] - heliocentric[1][i]);
-    }
-    double direction[3];
-    eraSxp(1 / eraPm(sun), sun, direction);
-    double velocity[3];
-    eraSxp(ERFA_AULT / ERFA_DAYSEC, barycentric[1], velocity);
-    double apparent[3];
-    eraAb(direction, velocity, eraPm(sun), std::sqrt(1 - eraPm(velocity) * eraPm(velocity)), apparent);
+    std::array<double, 3> sun = SunDirectionByHand(tt);
 
-    return std::remainder((longitude(moon[0]) - longitude(apparent)) * ERFA_DR2D, 360);
+    return std::remainder((longitude(moon[0]) - longitude(sun.data())) * ERFA_DR2D, 360);
 }
 
 // The conjunction by halving a bracket of an hour on each side, where the Moon passes the Sun.

@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "engine/calendar_arithmetic.h"
 #include "engine/delta_t.h"
 #include "engine/solar_terms.h"
+#include "tests/engine/sun_direction_by_hand.h"
 
 namespace orvane {
 namespace {
@@ -64,25 +66,11 @@ TEST(SolarTerms, OnTheirTrueDaysNearMidnight) {
 // Another road to the Sun's apparent longitude: ERFA's matrix to the mean ecliptic of date, then
 // the nutation in longitude (the ecliptic does not nutate).
 double ViaMeanEcliptic(double tt) {
-    double heliocentric[2][3];
-    double barycentric[2][3];
-    eraEpv00(ERFA_DJ00, tt - ERFA_DJ00, heliocentric, barycentric);
-    double sun[3];
-    eraSxp(-1, heliocentric[0], sun);
-    const double lightTime = eraPm(sun) * ERFA_AULT / ERFA_DAYSEC;
-    for (int i = 0; i < 3; ++i) {
-        sun[i] -= lightTime * (barycentric[1][i] - heliocentric[1][i]);
-    }
-    double direction[3];
-    eraSxp(1 / eraPm(sun), sun, direction);
-    double velocity[3];
-    eraSxp(ERFA_AULT / ERFA_DAYSEC, barycentric[1], velocity);
-    double apparent[3];
-    eraAb(direction, velocity, eraPm(sun), std::sqrt(1 - eraPm(velocity) * eraPm(velocity)), apparent);
+    std::array<double, 3> apparent = SunDirectionByHand(tt);
     double toEcliptic[3][3];
     eraEcm06(ERFA_DJ00, tt - ERFA_DJ00, toEcliptic);
     double ecliptic[3];
-    eraRxp(toEcliptic, apparent, ecliptic);
+    eraRxp(toEcliptic, apparent.data(), ecliptic);
     double dpsi = 0;
     double deps = 0;
     eraNut06a(ERFA_DJ00, tt - ERFA_DJ00, &dpsi, &deps);
