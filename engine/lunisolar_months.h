@@ -2,13 +2,13 @@
 // takes its number from the principal solar terms (the multiples of 30 degrees of the Sun's
 // longitude) whose days fall in it.
 //
-// The month that holds the winter solstice (冬至) is month 11. From one such month to the next
-// there are 12 months or 13; of 13, the first after month 11 that holds no principal term is the
-// leap month and repeats the number before it, and the others go on by one. Wherever each month
-// holds one principal term this is the rule that the terms name the months (the equinoxes' in 2
-// and 8, the summer solstice's in 5) and that a month without a term is leap; where a month holds
-// two and another none (late 2033) that rule has no single answer, and the winter solstice's
-// month, which the almanac makers keep as 11, settles it (閏11 in 2033).
+// The months that hold 春分, 夏至, 秋分 and 冬至 are months 2, 5, 8 and 11, and the months between go on
+// by one; of the four months of a quarter that has four, the first after its first month that holds
+// no principal term is the leap month and repeats the number before it. Where a quarter has two
+// months or five, no numbering gives all four of those months their numbers (1700, 2033 and 2224 in
+// 1700-2300): the solstice year from one month 11 to the next is then numbered from its month 11,
+// and of 13 months the first after month 11 that holds no principal term is leap, as the almanac
+// makers recommend for 2033 (閏11).
 #pragma once
 
 #include <chrono>
