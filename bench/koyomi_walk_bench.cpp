@@ -78,7 +78,7 @@ void BM_TsvWalkBesideIcuChineseCalendar(benchmark::State& state) {
             std::size_t bytes = 0;
             ForEachKoyomiDay(first, last, [&bytes](const KoyomiDay& day) { bytes += TsvLine(day).size(); });
             const Clock::time_point lined = Clock::now();
-            const std::int64_t sum = ReadChineseDays(*chinese, first, last);
+            std::int64_t sum = ReadChineseDays(*chinese, first, last);
             const Clock::time_point read = Clock::now();
             benchmark::DoNotOptimize(oldDays);
             benchmark::DoNotOptimize(bytes);

@@ -17,6 +17,8 @@ namespace orvane {
 // strip would slip by that much. A window manager that does not let a window move itself (Weston's)
 // is handed the move there instead. It deletes itself when the move ends.
 class WindowMover final : public QObject {
+    Q_OBJECT
+
 public:
     enum class Mover { kWindow, kWindowManager };
 
