@@ -15,6 +15,7 @@
 
 #include "koyomi/koyomi_almanac.h"
 #include "koyomi/koyomi_today_mark.h"
+#include "runtime/display_locale.h"
 #include "runtime/icu_text.h"
 
 namespace orvane {
@@ -24,11 +25,14 @@ using namespace std::chrono;
 
 constexpr int kCellWidth = 7;  // "閏11/11" takes seven columns
 constexpr int kGridWidth = 7 * kCellWidth + 6;
-const icu::Locale kJapanese("ja_JP");
 // What the four lines of each week hold, top to bottom.
 constexpr std::string_view kLegend = "新暦 / 旧暦 / 六曜 / 節気";
 // Before the civil day of a holiday, whose name follows under the week.
 const std::string kHolidayMark = "祝";
+
+// Through IcuLocale, as every ICU call's locale, so that ICU never reads its default from the
+// environment.
+icu::Locale Japanese() { return IcuLocale(DisplayLocale{"ja_JP"}); }
 
 void CheckIcu(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) {
@@ -40,11 +44,11 @@ void CheckIcu(UErrorCode status, const char* what) {
 std::string Heading(year_month month) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(kJapanese, status));
+        icu::DateTimePatternGenerator::createInstance(Japanese(), status));
     CheckIcu(status, "date patterns");
     const icu::UnicodeString pattern = generator->getBestPattern("yMMMM", status);
     CheckIcu(status, "year-month pattern");
-    icu::SimpleDateFormat format(pattern, kJapanese, status);
+    icu::SimpleDateFormat format(pattern, Japanese(), status);
     CheckIcu(status, "year-month format");
     format.adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
     const auto firstDay = sys_days{month / day{1}};
@@ -56,7 +60,7 @@ std::string Heading(year_month month) {
 // The abbreviated weekday names, Sunday first.
 std::array<std::string, 7> WeekdayNames() {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DateFormatSymbols symbols(kJapanese, status);
+    const icu::DateFormatSymbols symbols(Japanese(), status);
     CheckIcu(status, "weekday names");
     int32_t count = 0;
     const icu::UnicodeString* names =

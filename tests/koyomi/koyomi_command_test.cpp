@@ -110,8 +110,9 @@ TEST(KoyomiCommand, DayLines) {
     EXPECT_EQ(leap[3], "閏月：はい（閏5月）");
 }
 
-// Locale names that ICU parses but gives no number symbols or time format for, 145 characters and
-// more, read as the C locale: the same lines, status 0.
+// Locale names that ICU cannot use read as the C locale: the same lines and month, status 0. Some it
+// cannot parse (ICU 76 crashes on such a name when it reads its default locale from LANG itself),
+// others, of 145 characters and more, it parses but has no number symbols or time format for.
 TEST(KoyomiCommand, LocaleNamesIcuCannotFormatWithReadAsTheCLocale) {
     const char* const kVariables[] = {"LC_ALL", "LC_TIME", "LANG"};
     std::vector<std::optional<std::string>> saved;
@@ -121,16 +122,24 @@ TEST(KoyomiCommand, LocaleNamesIcuCannotFormatWithReadAsTheCLocale) {
         unsetenv(name);
     }
     setenv("LANG", "C", 1);
-    const Outcome plain = RunKoyomi({"2027-06-21"});
+    const std::vector<std::vector<std::string>> commands = {{"2027-06-21"}, {"--month", "2027-06"}};
+    std::vector<Outcome> plain;
+    for (const auto& arguments : commands) plain.push_back(RunKoyomi(arguments));
+    std::vector<std::string> names = {"zzzzzzzzzzzz", std::string(300, 'a')};
     for (const int pairs : {70, 72, 75, 76, 78}) {
         std::string lang = "en_US";
         for (int i = 0; i < pairs; ++i) lang += "_X";
-        for (const std::string& value : {lang, lang + ".UTF-8"}) {
+        names.push_back(lang);
+    }
+    for (const std::string& name : names) {
+        for (const std::string& value : {name, name + ".UTF-8"}) {
             setenv("LANG", value.c_str(), 1);
-            const Outcome outcome = RunKoyomi({"2027-06-21"});
-            EXPECT_EQ(outcome.status, 0) << value.size();
-            EXPECT_EQ(outcome.err, "") << value.size();
-            EXPECT_EQ(outcome.out, plain.out) << value.size();
+            for (std::size_t i = 0; i < commands.size(); ++i) {
+                const Outcome outcome = RunKoyomi(commands[i]);
+                EXPECT_EQ(outcome.status, 0) << value << " " << commands[i][0];
+                EXPECT_EQ(outcome.err, "") << value << " " << commands[i][0];
+                EXPECT_EQ(outcome.out, plain[i].out) << value << " " << commands[i][0];
+            }
         }
     }
     for (std::size_t i = 0; i < saved.size(); ++i) {

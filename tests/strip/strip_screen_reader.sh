@@ -19,7 +19,8 @@ start_accessibility
 
 # A folder of its own, so that c_style.ini goes there.
 cp "$program" "$work/orvane"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=$lang LC_ALL= LC_TIME= \
+# LC_ALL and LC_TIME unset rather than empty: ICU reads LANG only then, as a desktop session has it.
+env -u LC_ALL -u LC_TIME QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=$lang \
   "$work/orvane" >"$work/orvane.log" 2>&1 &
 strip_pid=$!
 track_pid "$strip_pid"
