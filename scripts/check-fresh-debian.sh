@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Before a release: runs `bash .ci/run` from a clean clone on a minimal Debian 12 where nothing else
-# was installed, as a new user meets the README's test command. Needs root and the Debian mirror
-# this machine's apt uses; takes many minutes, so CI does not run it.
-#   sudo bash scripts/check-fresh-debian.sh [COMMIT]     (main's head by default)
-# The system is made in a new folder under /var/tmp, beside the logs: removed after a pass, kept
-# after a failure.
+# Before a release: runs `bash .ci/run` from a clean clone on a minimal Debian 13 (trixie) or 12
+# (bookworm) where nothing else was installed, as a new user meets the README's test command. Needs
+# root and the Debian mirror this machine's apt uses; takes many minutes, so CI does not run it.
+#   sudo bash scripts/check-fresh-debian.sh [--release trixie|bookworm] [COMMIT]
+# (trixie and main's head by default). The system is made in a new folder under /var/tmp, beside
+# the logs: removed after a pass, kept after a failure. Checks of both releases may run at once.
 set -euo pipefail
 
 [ "$(id -u)" -eq 0 ] || { echo "Run as root: debootstrap, mount and chroot need it." >&2; exit 1; }
@@ -14,13 +14,24 @@ if [ "${ORVANE_FRESH_NAMESPACE:-}" != 1 ]; then
   exec env ORVANE_FRESH_NAMESPACE=1 unshare --mount --propagation private bash "$0" "$@"
 fi
 
+release=trixie
+if [ "${1:-}" = --release ]; then
+  release=${2:-}
+  shift 2 || true
+fi
+case "$release" in
+  trixie) release_name="Debian 13" ;;
+  bookworm) release_name="Debian 12" ;;
+  *) echo "usage: check-fresh-debian.sh [--release trixie|bookworm] [COMMIT]" >&2; exit 2 ;;
+esac
+
 started=$SECONDS
 repository=$(cd "$(dirname "$0")/.." && pwd)
 git_() { git -c safe.directory='*' "$@"; }
 commit=$(git_ -C "$repository" rev-parse --verify "${1:-main}^{commit}")
 
-# The first mirror that serves bookworm itself (not its security suite), in apt's one-line or
-# deb822 sources.
+# The first mirror that serves one of the two releases itself (not a security suite), in apt's
+# one-line or deb822 sources: a Debian mirror serves every release.
 debian_mirror() {
   local sources=() file
   for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
@@ -29,12 +40,12 @@ debian_mirror() {
   [ ${#sources[@]} -gt 0 ] || return 0
   awk '
     function stanza_ends() {
-      if (uris != "" && types ~ /(^| )deb( |$)/ && suites ~ /(^| )bookworm( |$)/ && enabled != "no") found(uris)
+      if (uris != "" && types ~ /(^| )deb( |$)/ && suites ~ /(^| )(bookworm|trixie)( |$)/ && enabled != "no") found(uris)
       uris = types = suites = enabled = ""
     }
     function found(uri) { if (mirror == "") mirror = uri }
     FNR == 1 || /^[ \t]*$/ { stanza_ends() }
-    $1 == "deb" { gsub(/\[[^]]*\]/, ""); if ($3 == "bookworm") found($2) }
+    $1 == "deb" { gsub(/\[[^]]*\]/, ""); if ($3 == "bookworm" || $3 == "trixie") found($2) }
     /^URIs:/ { uris = $2 }
     /^Types:/ { types = $0 }
     /^Suites:/ { suites = $0 }
@@ -43,14 +54,14 @@ debian_mirror() {
   ' "${sources[@]}"
 }
 mirror=$(debian_mirror)
-[ -n "$mirror" ] || { echo "No Debian bookworm mirror in this machine's apt sources." >&2; exit 1; }
+[ -n "$mirror" ] || { echo "No Debian mirror in this machine's apt sources." >&2; exit 1; }
 
 if ! command -v debootstrap >/dev/null; then
   apt-get update -q
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
 fi
 
-work=$(mktemp -d /var/tmp/orvane-fresh.XXXXXX)
+work=$(mktemp -d "/var/tmp/orvane-fresh-$release.XXXXXX")
 root=$work/root
 log=$work/ci-run.log
 mounted=()
@@ -80,8 +91,8 @@ mount_in() {
   mounted+=("${!#}")
 }
 
-echo "Making a minimal Debian 12 in $root from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+echo "Making a minimal $release_name ($release) in $root from $mirror"
+debootstrap --variant=minbase "$release" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
   { tail -20 "$work/debootstrap.log" >&2; exit 1; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
@@ -125,7 +136,7 @@ comm -13 "$work/manual-before" "$work/manual-after" >"$work/installed-asked"
 comm -13 "$work/all-before" "$work/all-after" >"$work/installed-all"
 
 echo
-echo "bash .ci/run: $([ "$status" -eq 0 ] && echo passed || echo "FAILED (exit $status)") in ${run_seconds} s;" \
+echo "$release_name ($release), bash .ci/run: $([ "$status" -eq 0 ] && echo passed || echo "FAILED (exit $status)") in ${run_seconds} s;" \
   "the whole check took $((SECONDS - started)) s"
 echo "install-deps.sh installed $(wc -l <"$work/installed-asked") packages," \
   "$(wc -l <"$work/installed-all") with their dependencies (all listed in $work/installed-all):"

@@ -69,5 +69,5 @@ if fuzz_toolchain_works; then
   done
   [ "$failed" -eq 0 ]
 else
-  echo "no clang with libFuzzer (packages clang, libclang-rt-14-dev): the fuzz pass was not run"
+  echo "no clang with libFuzzer (packages clang, libclang-rt-dev): the fuzz pass was not run"
 fi
