@@ -24,9 +24,33 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./||' | L
 same_list_or_fail "packaged files" "$work/expected" "$work/packaged"
 
 [ "$(dpkg-deb --field "$deb" Package)" = orvane ] || fail "package name is not orvane"
+# It depends on the package of every library the programs link, under whatever name this release
+# gives it (libqt6core6 or libqt6core6t64, libicu72 or libicu76), and on what they load at run time.
+linked_packages() {
+  local program library path
+  for program in "$build_dir/app/orvane" "$build_dir/app/orvane-koyomi"; do
+    for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
+      # "libQt6Core.so.6 => /lib/.../libQt6Core.so.6 (0x...)", or the loader's "/lib64/ld-linux-x86-64.so.2 (0x...)"
+      path=$(ldd "$program" | awk -v library="$library" '
+        $1 == library && $2 == "=>" { print $3 }
+        $2 != "=>" && substr($1, length($1) - length(library)) == "/" library { print $1 }')
+      [ -n "$path" ] || fail "ldd finds no $library for $program"
+      # dpkg knows a library by the path its package put it at, which a merged /usr may not show.
+      dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "$(realpath "$path")" 2>/dev/null ||
+        fail "$path, linked by $program, is in no package"
+    done
+  done | sed 's|: /.*||; s/:[^,]*//g; s/, /\n/g' | sort -u
+}
+linked_packages >"$work/linked-packages"
+mapfile -t needed <"$work/linked-packages"
+for package in libqt6widgets6 libicu libical liberfa; do
+  grep -q "^$package" "$work/linked-packages" || fail "the programs link no $package*: ${needed[*]}"
+done
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 libical3 liberfa1 libqt6svg6 fonts-ipafont-gothic; do
-  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+# One name a line, without versions: "libc6 (>= 2.34), libxcb1" gives libc6 and libxcb1.
+sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends" >"$work/depends"
+for package in "${needed[@]}" libqt6svg6 fonts-ipafont-gothic; do
+  grep -qxF "$package" "$work/depends" || fail "Depends lacks $package: $depends"
 done
 
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/orvane/copyright | grep -qx 'License: MIT' ||
