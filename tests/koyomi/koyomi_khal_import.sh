@@ -39,5 +39,9 @@ done
 # Importing the days after the holidays alone updated the holidays' events rather than doubling them.
 count=$(grep -c '憲法記念日' <<<"$listed")
 [ "$count" -eq 1 ] || fail "憲法記念日 listed $count times"
-[ "$(ls "$work/calendar" | wc -l)" -eq $((17 + 6 + 1 + 1)) ] || fail "$(ls "$work/calendar" | wc -l) events stored"
+# Every event once, as khal lists them: its folder is no count, as khal 0.11 leaves stray copies
+# of an updated event's file there.
+khal_ list --day-format '' --format '{uid}' 2027-01-01 365d | grep -v '^$' | sort >"$work/uids"
+[ "$(wc -l <"$work/uids")" -eq $((17 + 6 + 1 + 1)) ] || fail "$(wc -l <"$work/uids") events listed: $(cat "$work/uids")"
+[ -z "$(uniq -d "$work/uids")" ] || fail "events listed more than once: $(uniq -d "$work/uids")"
 echo "khal import: all checks passed"
