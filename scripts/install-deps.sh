@@ -25,9 +25,13 @@ case "${1:-}" in
 esac
 unavailable=$(cd "$(dirname "$0")/.." && pwd)/build/fuzz-packages-unavailable
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-# By the package lists apt has now: no root needed to ask.
-installable() { apt-cache policy "$1" 2>/dev/null | grep -Eq '^ *Candidate: [^(]'; }
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
+# By the package lists apt has now: no root needed to ask. (Read whole: grep -q would stop
+# apt-cache early, and pipefail count its broken pipe as a failure.)
+installable() {
+  local policy
+  policy=$(apt-cache policy "$1" 2>/dev/null) && grep -Eq '^ *Candidate: [^(]' <<<"$policy"
+}
 known_unavailable() { [ -f "$unavailable" ] && grep -qxF "$1" "$unavailable"; }
 remember_unavailable() {
   echo "Could not install $*: the fuzz pass will be skipped (delete $unavailable to try again)." >&2

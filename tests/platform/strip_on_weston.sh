@@ -74,8 +74,14 @@ window=$(DISPLAY=$xwayland find_window Orvane)
 # closes it and saves. Each press waits until XWayland has the pointer over the strip, which it
 # learns from Weston only after the move.
 point_at_strip() {  # x y, in the strip's own pixels
-  # Weston follows the pointer once it has entered its window.
-  DISPLAY=$host_display xdotool mousemove 1270 1010 sleep 0.2 mousemove "$((x + $1))" "$((y + $2))"
+  # Weston follows the pointer once it has entered its window. It tells XWayland of a jump also as
+  # a relative motion, and XWayland loses the next press on a window that a jump entered; so the
+  # pointer comes back beside the strip and then onto it a few pixels at a time, as a mouse moves.
+  local step
+  DISPLAY=$host_display xdotool mousemove 1270 1010 sleep 0.2 mousemove "$((x + $1))" "$((y + $2 + 24))"
+  for ((step = 20; step >= 0; step -= 4)); do
+    DISPLAY=$host_display xdotool mousemove "$((x + $1))" "$((y + $2 + step))"
+  done
   pointer_there() {
     [ "$(DISPLAY=$xwayland xdotool getmouselocation | sed -n 's/.*window:\([0-9]*\).*/\1/p')" = "$window" ]
   }
