@@ -9,9 +9,12 @@ set -euo pipefail
 
 [ "$(id -u)" -eq 0 ] || { echo "Run as root: debootstrap, mount and chroot need it." >&2; exit 1; }
 
-# In a mount namespace of its own, nothing mounted here can outlive the check, even if it is killed.
+# In a mount namespace of its own, nothing mounted here can outlive the check, even if it is killed;
+# in a process namespace of its own, no process it started can either, and the tests of two checks at
+# once see only their own processes (each system's test users may have the same ids).
 if [ "${ORVANE_FRESH_NAMESPACE:-}" != 1 ]; then
-  exec env ORVANE_FRESH_NAMESPACE=1 unshare --mount --propagation private bash "$0" "$@"
+  exec env ORVANE_FRESH_NAMESPACE=1 unshare --mount --propagation private --pid --fork --mount-proc \
+    bash "$0" "$@"
 fi
 
 release=trixie
