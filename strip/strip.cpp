@@ -12,6 +12,7 @@
 #include "strip/info_panel.h"
 #include "strip/kaomoji.h"
 #include "strip/reachable_place.h"
+#include "strip/strip_menu_items.h"
 #include "strip/themes.h"
 
 namespace orvane {
@@ -47,6 +48,7 @@ Strip::Strip(const StripServices& services)
         windows.SeeMapped(window_.Handle());
     });
     connect(&window_, &StripWindow::SeenChanged, this, &Strip::SetSeen);
+    connect(&window_, &StripWindow::MenuWanted, this, &Strip::ShowMenu);
     connect(&clockTimer_, &TickTimer::Tick, this, &Strip::TickClock);
     connect(&infoTimer_, &TickTimer::Tick, this, &Strip::TickInfo);
     WatchScreens();
@@ -206,6 +208,23 @@ void Strip::StepInfoMode() {
     const InfoModeStep step = NextInfoMode(state_.infoMode);
     state_.infoMode = step.infoMode;
     infoTimer_.SetInterval(step.intervalMs);
+}
+
+void Strip::ShowMenu(QPoint place) {
+    if (menu_ == nullptr) {
+        menu_ = new StripMenu(&window_);
+        connect(menu_, &StripMenu::InfoModeWanted, this, [this](int infoMode) {
+            for (int steps = InfoModeSteps(state_.infoMode, infoMode); steps > 0; --steps) {
+                emit window_.NextInfoModeWanted();
+            }
+        });
+        connect(menu_, &StripMenu::CpuModeWanted, &window_, &StripWindow::CpuModeWanted);
+        connect(menu_, &StripMenu::ThemeWanted, &window_, &StripWindow::ThemeWanted);
+        connect(menu_, &StripMenu::SettingsWanted, &window_, &StripWindow::SettingsWanted);
+        connect(menu_, &StripMenu::CloseWanted, &window_, &StripWindow::CloseWanted);
+    }
+    menu_->Tick(state_.infoMode, state_.cpuMode, false);
+    menu_->popup(place);
 }
 
 // Until the strip is shown its place is the widget's alone; the window takes it on at the show.

@@ -6,6 +6,7 @@
 
 #include "settings/strip_state.h"
 #include "strip/strip_frame.h"
+#include "strip/strip_menu.h"
 #include "strip/strip_services.h"
 #include "strip/strip_window.h"
 #include "strip/tick_timer.h"
@@ -58,6 +59,8 @@ private:
     void ToggleCpuMode();
     void StepInfoMode();
     void ApplyTopMost();
+    // The menu at `place`, made the first time; its items go through the window's intents.
+    void ShowMenu(QPoint place);
     // Unseen, the strip sleeps: no timer runs. Seen again, both panels show the present at once and
     // the timers go on from the next whole interval. The first CPU reading after a sleep covers it.
     void SetSeen(bool seen);
@@ -72,6 +75,7 @@ private:
     bool infoFailing_ = false;
     bool shutDown_ = false;
     bool asleep_ = false;
+    StripMenu* menu_ = nullptr;  // made when first asked for
 };
 
 }  // namespace orvane

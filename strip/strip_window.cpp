@@ -1,6 +1,9 @@
 #include "strip/strip_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QStyleHints>
 #include <QWindow>
 
 #include "runtime/twips.h"
@@ -106,12 +109,60 @@ void StripWindow::moveEvent(QMoveEvent* event) {
 // The window is exposed while it is mapped; an unmapped window gets an expose event that says it is
 // not, and a mapped one again one that says it is.
 bool StripWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() != seen_) {
-        seen_ = !seen_;
-        emit SeenChanged(seen_);
+    if (watched != windowHandle()) return false;
+    switch (event->type()) {
+        case QEvent::Expose:
+            if (windowHandle()->isExposed() != seen_) {
+                seen_ = !seen_;
+                emit SeenChanged(seen_);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: FollowRightButton(static_cast<const QMouseEvent&>(*event)); break;
+        default: break;
     }
-    return false;
+    return false;  // the widgets still see their events
 }
+
+// Seen on the window, before any widget, so that a right-click on a label or a button opens the
+// menu as one on the background does. Qt's own menu event comes with the press, too early to tell
+// a click from a drag.
+void StripWindow::FollowRightButton(const QMouseEvent& event) {
+    const QPoint pointer = event.globalPosition().toPoint();
+    if (event.type() == QEvent::MouseButtonPress) {
+        if (event.button() == Qt::RightButton && event.buttons() == Qt::RightButton) {
+            rightPress_ = pointer;
+        } else {
+            rightPress_.reset();  // another button joined in
+        }
+    } else if (rightPress_ && event.type() == QEvent::MouseMove) {
+        if ((pointer - *rightPress_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
+            rightPress_.reset();
+        }
+    } else if (rightPress_ && event.type() == QEvent::MouseButtonRelease && event.button() == Qt::RightButton) {
+        rightPress_.reset();
+        emit MenuWanted(pointer);
+    }
+}
+
+// Qt 6.4's X11 platform gives no menu event for Shift+F10, only the key.
+void StripWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        emit MenuWanted(KeyMenuPlace());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The Menu key. The event a right press brings is left alone: the release decides.
+void StripWindow::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse) emit MenuWanted(KeyMenuPlace());
+}
+
+QPoint StripWindow::KeyMenuPlace() const { return mapToGlobal(QPoint(0, height())); }
 
 void StripWindow::closeEvent(QCloseEvent* event) {
     emit CloseWanted();

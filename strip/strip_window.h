@@ -1,8 +1,10 @@
 // frm_time: the strip's window. It builds the widgets, draws frames, repainting only what changed,
-// and turns the mouse into what the user wants: a drag, the three double-clicks, the two buttons.
+// and turns the mouse and the keys into what the user wants: a drag, the three double-clicks, the two
+// buttons, the menu.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "platform/window_system.h"
 #include "strip/picture_box.h"
@@ -45,6 +47,9 @@ signals:
     void NextInfoModeWanted();  // a double-click on the info panel
     void SettingsWanted();      // cmd_Trans
     void CloseWanted();         // cmd_Action, or a close from outside: Alt+F4, the window manager
+    // A right-click that did not move, or the Menu key or Shift+F10 while the strip has the focus:
+    // the menu, at this point of the screen.
+    void MenuWanted(QPoint place);
     void Shown();
     void Moved();
     // The window was unmapped (minimised, or hidden by the window manager) or mapped again.
@@ -55,8 +60,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Follows the right button from its press: released where it went down, it asks for the menu;
+    // gone the drag distance, it is a drag, which the window mover carries out.
+    void FollowRightButton(const QMouseEvent& event);
+    // Under the strip's left end, for a menu asked for by a key.
+    QPoint KeyMenuPlace() const;
     void DrawPanel(const PanelFrame& panel, StripLabel* label, StripLabel* shadow, LineId bar, LineId shadowBar);
 
     PictureBox* picture_;
@@ -67,6 +79,7 @@ private:
     StripButton* settingsButton_;
     StripButton* closeButton_;
     bool seen_ = false;
+    std::optional<QPoint> rightPress_;  // where a right press that has not moved went down
 };
 
 }  // namespace orvane
