@@ -40,8 +40,9 @@ void CheckIcu(UErrorCode status, const char* what) {
     }
 }
 
-// "2009年6月".
-std::string Heading(year_month month) {
+}  // namespace
+
+std::string MonthHeading(year_month month) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(Japanese(), status));
@@ -56,6 +57,17 @@ std::string Heading(year_month month) {
     icu::UnicodeString text;
     return ToUtf8(format.format(moment, text));
 }
+
+MonthGridDay MonthGridDayOf(const KoyomiDay& koyomi) {
+    std::string oldDay = std::to_string(koyomi.old.oldDay);
+    if (koyomi.old.oldDay == 1 || koyomi.date.day() == day{1}) {
+        oldDay = OldMonthText(koyomi) + "/" + oldDay;
+    }
+    const std::optional<SolarTermDay> term = SolarTermDayOf(koyomi);
+    return {oldDay, koyomi.old.rokuyo, term ? std::string(SolarTermName(term->longitude)) : "", HolidayOf(koyomi)};
+}
+
+namespace {
 
 // The abbreviated weekday names, Sunday first.
 std::array<std::string, 7> WeekdayNames() {
@@ -105,16 +117,12 @@ struct DayCells {
 };
 
 DayCells CellsOf(const KoyomiDay& koyomi) {
-    std::string oldDay = std::to_string(koyomi.old.oldDay);
-    if (koyomi.old.oldDay == 1 || koyomi.date.day() == day{1}) {
-        oldDay = OldMonthText(koyomi) + "/" + oldDay;
-    }
-    const std::optional<SolarTermDay> term = SolarTermDayOf(koyomi);
+    MonthGridDay shown = MonthGridDayOf(koyomi);
     const std::string civilDay = std::to_string(static_cast<unsigned>(koyomi.date.day()));
-    const std::optional<std::string_view> holiday = HolidayOf(koyomi);
+    const std::optional<std::string_view> holiday = shown.holiday;
     return {holiday ? kHolidayMark + civilDay : civilDay,
-            holiday ? "  " + civilDay + "日 " + std::string(*holiday) + "\n" : "", oldDay, koyomi.old.rokuyo,
-            term ? std::string(SolarTermName(term->longitude)) : ""};
+            holiday ? "  " + civilDay + "日 " + std::string(*holiday) + "\n" : "", std::move(shown.oldDay),
+            std::move(shown.rokuyo), std::move(shown.solarTerm)};
 }
 
 }  // namespace
@@ -135,7 +143,7 @@ int DisplayWidth(std::string_view text) {
 std::string MonthGrid(year_month month, std::optional<year_month_day> marked) {
     const std::array<std::string, 7> weekdays = WeekdayNames();
     std::string grid =
-        Centred(Heading(month)) + "\n" + Centred(kLegend) + "\n" + GridLine({weekdays.begin(), weekdays.end()});
+        Centred(MonthHeading(month)) + "\n" + Centred(kLegend) + "\n" + GridLine({weekdays.begin(), weekdays.end()});
 
     const year_month_day first{month / day{1}};
     const year_month_day last{month / std::chrono::last};

@@ -8,7 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "koyomi/koyomi_day.h"
+
 namespace orvane {
+
+// What the grid shows for a civil day under its number, and the holiday named under its week.
+struct MonthGridDay {
+    std::string oldDay;  // "9"; with its month on the civil 1st and on its own 1st: "5/9", "5/1", "閏5/1"
+    std::string rokuyo;
+    std::string solarTerm;                    // the name of the term that falls on the day, or nothing
+    std::optional<std::string_view> holiday;  // the national holiday or day off
+};
+
+MonthGridDay MonthGridDayOf(const KoyomiDay& day);
+
+// The grid's heading: "2009年6月".
+std::string MonthHeading(std::chrono::year_month month);
 
 // Lines ending in newlines: the heading, a legend of the four lines of a week, the weekday
 // names, then the weeks. The civil 1st and the first day of each lunisolar month show the

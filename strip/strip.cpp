@@ -213,6 +213,7 @@ void Strip::StepInfoMode() {
 void Strip::ShowMenu(QPoint place) {
     if (menu_ == nullptr) {
         menu_ = new StripMenu(&window_);
+        connect(menu_, &StripMenu::CalendarWanted, this, &Strip::ToggleCalendar);
         connect(menu_, &StripMenu::InfoModeWanted, this, [this](int infoMode) {
             for (int steps = InfoModeSteps(state_.infoMode, infoMode); steps > 0; --steps) {
                 emit window_.NextInfoModeWanted();
@@ -223,8 +224,18 @@ void Strip::ShowMenu(QPoint place) {
         connect(menu_, &StripMenu::SettingsWanted, &window_, &StripWindow::SettingsWanted);
         connect(menu_, &StripMenu::CloseWanted, &window_, &StripWindow::CloseWanted);
     }
-    menu_->Tick(state_.infoMode, state_.cpuMode, false);
+    menu_->Tick(state_.infoMode, state_.cpuMode);
     menu_->popup(place);
+}
+
+void Strip::ToggleCalendar() {
+    if (calendar_ != nullptr && calendar_->isVisible()) {
+        calendar_->close();
+        return;
+    }
+    if (calendar_ == nullptr) calendar_ = new MonthPopup(services_.locale, &window_);
+    const CivilDateTime today = ToCivil(Today(services_.clock));
+    calendar_->Open(QDate(today.year, today.month, today.day), QRect(Place(), window_.size()));
 }
 
 // Until the strip is shown its place is the widget's alone; the window takes it on at the show.

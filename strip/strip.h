@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "settings/strip_state.h"
+#include "strip/month_popup.h"
 #include "strip/strip_frame.h"
 #include "strip/strip_menu.h"
 #include "strip/strip_services.h"
@@ -48,6 +49,8 @@ public:
     StripState& State() { return state_; }
     const StripFrame& Frame() const { return frame_; }
     StripWindow& Window() { return window_; }
+    // Null until the menu first opens it.
+    MonthPopup* Calendar() const { return calendar_; }
     TickTimer& ClockTimer() { return clockTimer_; }
     TickTimer& InfoTimer() { return infoTimer_; }
 
@@ -61,6 +64,8 @@ private:
     void ApplyTopMost();
     // The menu at `place`, made the first time; its items go through the window's intents.
     void ShowMenu(QPoint place);
+    // The month calendar opened on today beside the strip, made the first time; or closed.
+    void ToggleCalendar();
     // Unseen, the strip sleeps: no timer runs. Seen again, both panels show the present at once and
     // the timers go on from the next whole interval. The first CPU reading after a sleep covers it.
     void SetSeen(bool seen);
@@ -75,7 +80,8 @@ private:
     bool infoFailing_ = false;
     bool shutDown_ = false;
     bool asleep_ = false;
-    StripMenu* menu_ = nullptr;  // made when first asked for
+    StripMenu* menu_ = nullptr;       // made when first asked for
+    MonthPopup* calendar_ = nullptr;  // made when first asked for
 };
 
 }  // namespace orvane

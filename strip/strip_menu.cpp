@@ -10,7 +10,7 @@ namespace {
 QAction* Checkable(QMenu* menu, const char* text, QActionGroup* group) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setCheckable(true);
-    if (group != nullptr) group->addAction(action);
+    group->addAction(action);
     return action;
 }
 
@@ -18,8 +18,7 @@ QAction* Checkable(QMenu* menu, const char* text, QActionGroup* group) {
 
 StripMenu::StripMenu(QWidget* parent) : QMenu(parent) {
     setObjectName("stripMenu");
-    calendar_ = Checkable(this, kCalendarItem, nullptr);
-    connect(calendar_, &QAction::triggered, this, &StripMenu::CalendarWanted);
+    connect(addAction(QString::fromUtf8(kCalendarItem)), &QAction::triggered, this, &StripMenu::CalendarWanted);
     addSeparator();
     auto* infoModes = new QActionGroup(this);
     for (std::size_t mode = 0; mode < infoModes_.size(); ++mode) {
@@ -44,8 +43,7 @@ StripMenu::StripMenu(QWidget* parent) : QMenu(parent) {
     connect(addAction(QString::fromUtf8(kCloseItem)), &QAction::triggered, this, &StripMenu::CloseWanted);
 }
 
-void StripMenu::Tick(std::int16_t infoMode, std::int16_t cpuMode, bool calendarShown) {
-    calendar_->setChecked(calendarShown);
+void StripMenu::Tick(std::int16_t infoMode, std::int16_t cpuMode) {
     infoModes_[static_cast<std::size_t>(ShownInfoMode(infoMode))]->setChecked(true);
     clockWasCpu_ = cpuMode != 0;
     (clockWasCpu_ ? cpu_ : clock_)->setChecked(true);

@@ -17,12 +17,11 @@ class StripMenu final : public QMenu {
 public:
     explicit StripMenu(QWidget* parent);
 
-    // Ticks what the strip shows now: the info mode, the clock or the processor load, and whether
-    // the month calendar is open.
-    void Tick(std::int16_t infoMode, std::int16_t cpuMode, bool calendarShown);
+    // Ticks what the strip shows now: the info mode, and the clock or the processor load.
+    void Tick(std::int16_t infoMode, std::int16_t cpuMode);
 
 signals:
-    void CalendarWanted();
+    void CalendarWanted();              // opens the month calendar, or closes it when it is open
     void InfoModeWanted(int infoMode);  // 0 to 5
     void CpuModeWanted();               // the clock and the processor load trade places
     void ThemeWanted();
@@ -30,7 +29,6 @@ signals:
     void CloseWanted();
 
 private:
-    QAction* calendar_;
     std::array<QAction*, 6> infoModes_;
     QAction* clock_;
     QAction* cpu_;
