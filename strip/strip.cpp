@@ -9,6 +9,7 @@
 #include "settings/settings_dialog.h"
 #include "settings/settings_file.h"
 #include "strip/clock_panel.h"
+#include "strip/day_card.h"
 #include "strip/info_panel.h"
 #include "strip/kaomoji.h"
 #include "strip/reachable_place.h"
@@ -49,6 +50,9 @@ Strip::Strip(const StripServices& services)
     });
     connect(&window_, &StripWindow::SeenChanged, this, &Strip::SetSeen);
     connect(&window_, &StripWindow::MenuWanted, this, &Strip::ShowMenu);
+    window_.SetCards([this](const std::string& toolTip) {
+        return DayCardText(toolTip, Now(ClockSnapshot(services_.clock)), services_.locale);
+    });
     connect(&clockTimer_, &TickTimer::Tick, this, &Strip::TickClock);
     connect(&infoTimer_, &TickTimer::Tick, this, &Strip::TickInfo);
     WatchScreens();

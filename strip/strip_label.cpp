@@ -1,11 +1,42 @@
 #include "strip/strip_label.h"
 
+#include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <exception>
+
+#include "platform/gothic_font.h"
 
 namespace orvane {
 
 namespace {
+
+// What a screen reader is given of a panel: its text, and its card as the description.
+class PanelAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(StripLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const StripLabel*>(widget());
+        if (kind == QAccessible::Name)
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        if (kind == QAccessible::Description) return label->Card();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* PanelAccessibleFor(const QString& className, QObject* object) {
+    if (className != QLatin1String(StripLabel::staticMetaObject.className())) return nullptr;
+    return new PanelAccessible(static_cast<StripLabel*>(object));
+}
+
+// The card in the strip's Japanese font, its lines as they are.
+QString CardHtml(const QString& card) {
+    return "<div style=\"white-space:pre; font-family:'" + GothicFont(9).families().join("','") + "'\">" +
+           card.toHtmlEscaped() + "</div>";
+}
 
 // IPAPGothic at 10 pixels, fully hinted and not anti-aliased. Its line is 11 pixels, the labels'
 // height, and the panels' longest texts (the time left with the UTC time, the compact clock line, an
@@ -23,6 +54,8 @@ QFont PanelFont() {
 }  // namespace
 
 StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(parent) {
+    static const bool readable = (QAccessible::installFactory(PanelAccessibleFor), true);
+    Q_UNUSED(readable)
     setObjectName(design.name);
     // Of a fixed size, a label whose text changes asks no layout of its parent again.
     setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
@@ -53,6 +86,26 @@ void StripLabel::ShowTextOf(const StripLabel& other) {
     // A copy shares the layout.
     layout_ = other.layout_;
     setText(other.text());
+}
+
+void StripLabel::SetCard(std::function<std::string()> card) { card_ = std::move(card); }
+
+QString StripLabel::Card() const {
+    if (!card_) return toolTip();
+    try {
+        return QString::fromStdString(card_());
+    } catch (const std::exception& error) {
+        qWarning("orvane: the panel's card cannot be made: %s", error.what());
+        return toolTip();
+    }
+}
+
+bool StripLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && card_) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), CardHtml(Card()), this, rect());
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void StripLabel::paintEvent(QPaintEvent*) {

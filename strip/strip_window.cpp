@@ -86,6 +86,12 @@ void StripWindow::DrawPanel(const PanelFrame& panel, StripLabel* label, StripLab
     }
 }
 
+void StripWindow::SetCards(const std::function<std::string(const std::string& toolTip)>& card) {
+    for (StripLabel* label : {clock_, clockShadow_, info_, infoShadow_}) {
+        label->SetCard([card, toolTip = label->toolTip().toStdString()] { return card(toolTip); });
+    }
+}
+
 void StripWindow::BringToFront() {
     if (isMinimized()) showNormal();
     raise();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/window_system.h"
 #include "strip/picture_box.h"
@@ -30,6 +32,10 @@ public:
     void MakeNativeWindow(bool staysOnTop);
 
     void Draw(const StripFrame& frame);
+
+    // The card each panel shows under its tool tip, made from that tool tip (in UTF-8) each time it
+    // is asked for.
+    void SetCards(const std::function<std::string(const std::string& toolTip)>& card);
 
     // Shown, raised and active, as asked by a second start of the program.
     void BringToFront();

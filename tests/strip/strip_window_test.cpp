@@ -73,11 +73,14 @@ TEST_F(StripWindowTest, EveryLabelAsDesigned) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text);
         EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(label->toolTip(), QString::fromUtf8(c.toolTip));
-        // What a screen reader is given: the text as the name, the tool tip as the description.
+        // What a screen reader is given: the text as the name, the card under the tool tip as the
+        // description.
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
         ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::StaticText);
         EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(c.caption));
-        EXPECT_EQ(reader->text(QAccessible::Description), QString::fromUtf8(c.toolTip));
+        EXPECT_EQ(reader->text(QAccessible::Description).section('\n', 0, 1),
+                  QString::fromUtf8(c.toolTip) + QString::fromUtf8("\n2009/06/17 水曜日"));
         EXPECT_FALSE(label->autoFillBackground());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
