@@ -92,8 +92,9 @@ def find_labels(app):
         named[name] = by_left[left]
     for name, tip in [("lbl_aki", INFO_TIP), ("lbl_aki2", INFO_TIP), ("lbl_time", CLOCK_TIP),
                       ("lbl_time2", CLOCK_TIP)]:
-        if named[name].get_description() != tip:
-            raise Fault(f"{name} describes itself as {named[name].get_description()!r}, not {tip!r}")
+        # The description is the panel's card, under its tool tip.
+        if named[name].get_description().split("\n")[0] != tip:
+            raise Fault(f"{name} describes itself as {named[name].get_description()!r}, not {tip!r} first")
     return named
 
 
