@@ -16,6 +16,8 @@ StripWindow::StripWindow(Qt::WindowType type) : QWidget(nullptr, type | Qt::Fram
     setAccessibleName(QApplication::applicationDisplayName());
     // A tool window does not end the program when it closes unless told to; this one is the program.
     setAttribute(Qt::WA_QuitOnClose);
+    // A desk accessory is rarely the active window; its tool tips and cards show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(kStripBackground.red, kStripBackground.green, kStripBackground.blue));
     setPalette(colours);

@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(DayCardWindowTest, EachPanelShowsTheCardUnderItsToolTip) {
+    EXPECT_TRUE(view()->testAttribute(Qt::WA_AlwaysShowToolTips));  // also while another window is active
     for (const char* name : {"lbl_aki", "lbl_time"}) {
         SCOPED_TRACE(name);
         const QString toolTip = Child(name)->toolTip();
