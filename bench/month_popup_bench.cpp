@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QWindow>
 #include <memory>
 
@@ -36,7 +37,7 @@ void OpenAndWait(MonthPopup& popup, QDate today) {
     PaintSeen paint;
     QWidget* cells = popup.Calendar().findChild<QAbstractItemView*>()->viewport();
     cells->installEventFilter(&paint);
-    popup.Open(today, kStrip);
+    popup.Open(today, kStrip, *QGuiApplication::primaryScreen());
     while (!paint.seen || popup.windowHandle() == nullptr || !popup.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }

@@ -1,6 +1,5 @@
 #include "strip/month_popup.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -63,13 +62,11 @@ MonthPopup::MonthPopup(DisplayLocale locale, QWidget* parent)
     connect(calendar_, &QCalendarWidget::selectionChanged, this, &MonthPopup::ShowChosenDay);
 }
 
-void MonthPopup::Open(QDate today, const QRect& strip) {
+void MonthPopup::Open(QDate today, const QRect& strip, const QScreen& screen) {
     calendar_->ShowToday(today);
     ShowChosenDay();
     adjustSize();
-    const QScreen* screen = QGuiApplication::screenAt(strip.center());
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    move(PopupPlace(strip, size(), screen->availableGeometry()));
+    move(PopupPlace(strip, size(), screen.availableGeometry()));
     show();
     calendar_->setFocus();
 }

@@ -11,6 +11,7 @@
 #include "runtime/display_locale.h"
 
 class QLabel;
+class QScreen;
 class QToolButton;
 
 namespace orvane {
@@ -23,8 +24,8 @@ class MonthPopup final : public QWidget {
 public:
     MonthPopup(DisplayLocale locale, QWidget* parent);
 
-    // Opens on today's month beside the strip, which stands at `strip` on the screen.
-    void Open(QDate today, const QRect& strip);
+    // Opens on today's month beside the strip, which stands at `strip` on `screen`.
+    void Open(QDate today, const QRect& strip, const QScreen& screen);
 
     MonthCalendar& Calendar() const { return *calendar_; }
 

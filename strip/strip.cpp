@@ -50,9 +50,8 @@ Strip::Strip(const StripServices& services)
     });
     connect(&window_, &StripWindow::SeenChanged, this, &Strip::SetSeen);
     connect(&window_, &StripWindow::MenuWanted, this, &Strip::ShowMenu);
-    window_.SetCards([this](const std::string& toolTip) {
-        return DayCardText(toolTip, Now(ClockSnapshot(services_.clock)), services_.locale);
-    });
+    window_.SetCards(
+        [this](const std::string& toolTip) { return DayCardText(toolTip, Now(services_.clock), services_.locale); });
     connect(&clockTimer_, &TickTimer::Tick, this, &Strip::TickClock);
     connect(&infoTimer_, &TickTimer::Tick, this, &Strip::TickInfo);
     WatchScreens();
@@ -239,7 +238,7 @@ void Strip::ToggleCalendar() {
     }
     if (calendar_ == nullptr) calendar_ = new MonthPopup(services_.locale, &window_);
     const CivilDateTime today = ToCivil(Today(services_.clock));
-    calendar_->Open(QDate(today.year, today.month, today.day), QRect(Place(), window_.size()));
+    calendar_->Open(QDate(today.year, today.month, today.day), QRect(Place(), window_.size()), *window_.screen());
 }
 
 // Until the strip is shown its place is the widget's alone; the window takes it on at the show.
