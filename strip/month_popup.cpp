@@ -1,5 +1,6 @@
 #include "strip/month_popup.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -78,7 +79,10 @@ void MonthPopup::ShowChosenDay() {
     const std::chrono::year_month_day date{std::chrono::year{chosen.year()},
                                            std::chrono::month{static_cast<unsigned>(chosen.month())},
                                            std::chrono::day{static_cast<unsigned>(chosen.day())}};
-    dayLines_->setText(Utf8(ChosenDayLines(date, locale_)));
+    const QString lines = Utf8(ChosenDayLines(date, locale_));
+    dayLines_->setText(lines);
+    // A screen reader on the grid, whose cells name only their day, reads the chosen day's lines too.
+    calendar_->findChild<QAbstractItemView*>()->setAccessibleDescription(lines);
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 // for, turned by keys, the wheel and its buttons, with the chosen day's lines as orvane-koyomi
 // prints them; Esc closes it and leaves the strip as it was.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -103,6 +104,8 @@ TEST_F(MonthPopupTest, ArrowKeysChooseADayAndHomeGoesBackToToday) {
     Key(Qt::Key_Right);
     EXPECT_EQ(Calendar().selectedDate(), QDate(2027, 5, 4));
     EXPECT_EQ(DayLinesShown(), KoyomiLines(2027y / May / 4d));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Grid())->text(QAccessible::Description),
+              KoyomiLines(2027y / May / 4d));
     Key(Qt::Key_Down);
     EXPECT_EQ(Calendar().selectedDate(), QDate(2027, 5, 11));
     for (int week = 0; week < 4; ++week) Key(Qt::Key_Down);  // into June

@@ -142,6 +142,7 @@ class Calendar:
         while root.get_parent() is not None and root.get_parent().get_role() != Atspi.Role.APPLICATION:
             root = root.get_parent()
         self.box = extents(root)
+        self.grid = grid if grid.get_role() == Atspi.Role.TABLE else grid.get_parent()
         found = labels(root)
         self.heading = next(n for n in found if re.fullmatch(r"\d{4}年\d{1,2}月", n.get_name() or ""))
         self.lines = next(n for n in found if (n.get_name() or "").startswith("旧暦："))
@@ -166,6 +167,9 @@ def check_calendar(strip):
     print("calendar:", read(heading), today.split("\n"))
     if not today.endswith("祝日：憲法記念日"):
         raise Fault(f"today's lines read {today!r}")
+    calendar.grid.clear_cache()
+    if calendar.grid.get_description() != today:
+        raise Fault(f"the grid describes itself as {calendar.grid.get_description()!r}, not as today's lines")
     xdotool("key", "Next")
     wait_for("June after Page Down", lambda: read(heading) == "2027年6月")
     xdotool("key", "Right")
