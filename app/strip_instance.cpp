@@ -20,7 +20,7 @@
 #include <cstdio>
 
 #include "runtime/escaped_text.h"
-#include "settings/settings_location.h"
+#include "runtime/password_home.h"
 
 namespace orvane {
 namespace {
@@ -293,7 +293,7 @@ void StripInstance::Drop(int caller) {
 }
 
 QString StripGuardFolder() {
-    const QString home = PasswordHomeFolder();
+    const QString home = QFile::decodeName(PasswordHomeFolder().c_str());
     return home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral(".cache/orvane"));
 }
 

@@ -1,16 +1,15 @@
 #include "settings/settings_location.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+
+#include "runtime/password_home.h"
 
 namespace orvane {
 namespace {
@@ -32,17 +31,9 @@ bool StickyFolderRefusesRename(const QString& folder, const QString& file) {
 
 }  // namespace
 
-QString PasswordHomeFolder() {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
-    return AbsoluteOrEmpty(QFile::decodeName(entry.pw_dir));
-}
-
 SettingsPlaces CurrentSettingsPlaces() {
     QString home = AbsoluteOrEmpty(qEnvironmentVariable("HOME"));
-    if (home.isEmpty()) home = PasswordHomeFolder();
+    if (home.isEmpty()) home = QFile::decodeName(PasswordHomeFolder().c_str());
     return {QCoreApplication::applicationDirPath(), qEnvironmentVariable("XDG_CONFIG_HOME"), home};
 }
 

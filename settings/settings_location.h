@@ -12,10 +12,6 @@ struct SettingsPlaces {
     QString homeFolder;     // absolute, or empty when the user has none
 };
 
-// The home folder the password database gives this user, whatever the environment says; empty when
-// it gives none or a relative one.
-QString PasswordHomeFolder();
-
 // The places of this run; needs the QCoreApplication to exist. The home folder is $HOME when that
 // is an absolute path, else the one the password database gives the user.
 SettingsPlaces CurrentSettingsPlaces();
