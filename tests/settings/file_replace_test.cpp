@@ -1,10 +1,12 @@
 #include "settings/file_replace.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -39,8 +42,9 @@ class FaultyCalls : public FileCalls {
 public:
     explicit FaultyCalls(const FaultCase& fault) : fault_(fault) {}
 
-    int Open(const char* path, int flags, mode_t mode) override {
-        return Hit(Step::Open) ? -1 : FileCalls::Open(path, flags, mode);
+    // The open of the temporary file; the folders and links on the way open as usual.
+    int Open(int folder, const char* name, int flags, mode_t mode) override {
+        return (flags & O_CREAT) != 0 && Hit(Step::Open) ? -1 : FileCalls::Open(folder, name, flags, mode);
     }
     ssize_t Write(int fd, const void* data, size_t size) override {
         if (fault_.step == Step::Write && writes_++ == 0) return FileCalls::Write(fd, data, std::min<size_t>(size, 10));
@@ -55,13 +59,13 @@ public:
         }
         return FileCalls::Close(fd);
     }
-    int Rename(const char* from, const char* to) override {
+    int Rename(int folder, const char* from, const char* to) override {
         if (Hit(Step::Rename)) return -1;
-        const int result = FileCalls::Rename(from, to);
+        const int result = FileCalls::Rename(folder, from, to);
         Hit(Step::AfterRename);
         return result;
     }
-    int SyncFolder(const char* folder) override { return Hit(Step::SyncFolder) ? -1 : FileCalls::SyncFolder(folder); }
+    int SyncFolder(int folder) override { return Hit(Step::SyncFolder) ? -1 : FileCalls::SyncFolder(folder); }
 
 private:
     bool Hit(Step step) {
@@ -168,13 +172,20 @@ TEST(ReplaceFile, KeepsTheOwnerAndThePermissionBitsOfTheOldFile) {
     }
 }
 
+// The path of the folder a descriptor holds.
+std::string FolderPath(int folder) {
+    char path[4096] = {};
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "<unknown>";
+}
+
 // Every step in order, the folder synced last, after the rename that gave the new file its name.
 TEST(ReplaceFile, SyncsTheFolderAfterTheRename) {
     struct Recording : FileCalls {
         std::string steps;
-        int Open(const char* path, int flags, mode_t mode) override {
-            steps += "open ";
-            return FileCalls::Open(path, flags, mode);
+        int Open(int folder, const char* name, int flags, mode_t mode) override {
+            if ((flags & O_CREAT) != 0) steps += "open ";
+            return FileCalls::Open(folder, name, flags, mode);
         }
         ssize_t Write(int fd, const void* data, size_t size) override {
             steps += "write ";
@@ -188,12 +199,12 @@ TEST(ReplaceFile, SyncsTheFolderAfterTheRename) {
             steps += "close ";
             return FileCalls::Close(fd);
         }
-        int Rename(const char* from, const char* to) override {
+        int Rename(int folder, const char* from, const char* to) override {
             steps += "rename ";
-            return FileCalls::Rename(from, to);
+            return FileCalls::Rename(folder, from, to);
         }
-        int SyncFolder(const char* folder) override {
-            steps += std::string("sync-folder ") + folder;
+        int SyncFolder(int folder) override {
+            steps += "sync-folder " + FolderPath(folder);
             return FileCalls::SyncFolder(folder);
         }
     };
@@ -202,6 +213,114 @@ TEST(ReplaceFile, SyncsTheFolderAfterTheRename) {
     ASSERT_TRUE(ReplaceFile(QFile::encodeName(folder.Path("c_style.ini")).toStdString(), kNewLine, calls));
     EXPECT_EQ(calls.steps,
               "open write sync close rename sync-folder " + QFile::encodeName(folder.Path()).toStdString());
+}
+
+// Root saves in a shared sticky folder where another user's c_style.ini links to a file in that
+// user's own folder d, and that user swaps d with a link to a folder only root may enter
+// (renameat2 with RENAME_EXCHANGE): once, at any one call of the save, or at every call. Whenever
+// it comes, the save goes to the other user's file or nowhere; the root-only folder keeps its file
+// with its owner, bits and line, and takes no new file.
+TEST(ReplaceFile, AFolderSwappedForALinkAtAnyStepSendsTheSaveNowhereElse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to lay files of another user";
+    class SwappingCalls : public FileCalls {
+    public:
+        SwappingCalls(std::string folder, std::string link, int at)
+            : folder_(std::move(folder)), link_(std::move(link)), at_(at) {}
+        int Open(int folder, const char* name, int flags, mode_t mode) override {
+            Step();
+            return FileCalls::Open(folder, name, flags, mode);
+        }
+        ssize_t Write(int fd, const void* data, size_t size) override {
+            Step();
+            return FileCalls::Write(fd, data, size);
+        }
+        int Sync(int fd) override {
+            Step();
+            return FileCalls::Sync(fd);
+        }
+        int Close(int fd) override {
+            Step();
+            return FileCalls::Close(fd);
+        }
+        int Rename(int folder, const char* from, const char* to) override {
+            Step();
+            return FileCalls::Rename(folder, from, to);
+        }
+        int SyncFolder(int folder) override {
+            Step();
+            return FileCalls::SyncFolder(folder);
+        }
+        int calls = 0;
+
+    private:
+        // Before the call, as the other user's loop would between two of them.
+        void Step() {
+            ++calls;
+            if (at_ == 0 || calls == at_) {
+                EXPECT_EQ(::renameat2(AT_FDCWD, folder_.c_str(), AT_FDCWD, link_.c_str(), RENAME_EXCHANGE), 0);
+            }
+        }
+        std::string folder_;
+        std::string link_;
+        int at_;  // 0: at every call
+    };
+    const std::string kRootsLine = "root's own file\n";
+    const uid_t other = 65534;
+    // Lays the folders anew, runs a save that swaps at call `at` (0: every call, -1: none), and gives
+    // whether it saved and how many calls it made.
+    const auto saveWhileSwapping = [&](const char* linkText, int at) {
+        TempFolder folder;
+        const QString shared = folder.MakeFolder("shared", 01777);
+        const QString rootOnly = folder.MakeFolder("root-only", 0700);
+        WriteFile(rootOnly + "/c_style.ini", kRootsLine);
+        const QString own = folder.MakeFolder("shared/d", 0755);
+        WriteFile(own + "/c_style.ini", kOldLine);
+        const QByteArray ownFile = QFile::encodeName(own + "/c_style.ini");
+        EXPECT_EQ(::chown(QFile::encodeName(own).constData(), other, other), 0);
+        EXPECT_EQ(::chown(ownFile.constData(), other, other), 0);
+        EXPECT_EQ(::chmod(ownFile.constData(), 0666), 0);
+        const std::string link = QFile::encodeName(shared + "/x").toStdString();
+        const std::string saved = QFile::encodeName(shared + "/c_style.ini").toStdString();
+        EXPECT_EQ(::symlink(QFile::encodeName(rootOnly).constData(), link.c_str()), 0);
+        EXPECT_EQ(::symlink(linkText[0] == '/' ? ownFile.constData() : linkText, saved.c_str()), 0);
+        EXPECT_EQ(::lchown(link.c_str(), other, other), 0);
+        EXPECT_EQ(::lchown(saved.c_str(), other, other), 0);
+
+        SwappingCalls calls(QFile::encodeName(own).toStdString(), link, at);
+        const bool replaced = ReplaceFile(saved, kNewLine, calls);
+
+        EXPECT_EQ(QDir(rootOnly).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"c_style.ini"});
+        EXPECT_EQ(ReadFile(rootOnly + "/c_style.ini"), kRootsLine);
+        const FileState roots = StateOf(rootOnly + "/c_style.ini");
+        EXPECT_EQ(roots.owner, 0u);
+        EXPECT_EQ(roots.bits, 0644u);
+        // The other user's folder goes by either name now.
+        for (const char* name : {"shared/d", "shared/x"}) {
+            const QString place = folder.Path(name);
+            if (QFileInfo(place).isSymLink()) continue;
+            EXPECT_EQ(ReadFile(place + "/c_style.ini"), replaced ? kNewLine : kOldLine) << name;
+            const FileState others = StateOf(place + "/c_style.ini");
+            EXPECT_EQ(others.owner, other);
+            EXPECT_EQ(others.bits, 0666u);
+            EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"c_style.ini"});
+        }
+        return std::pair{replaced, calls.calls};
+    };
+    for (const char* linkText : {"d/c_style.ini", "/absolute"}) {
+        SCOPED_TRACE(linkText);
+        const auto [saved, calls] = saveWhileSwapping(linkText, -1);
+        ASSERT_TRUE(saved);
+        int savedWhileSwapping = 0;
+        for (int at = 0; at <= calls; ++at) {
+            SCOPED_TRACE(::testing::Message() << "swapped at call " << at);
+            savedWhileSwapping += saveWhileSwapping(linkText, at).first ? 1 : 0;
+        }
+        // A swap before the save reaches d turns it away; one after it leaves the save in d.
+        EXPECT_GT(savedWhileSwapping, 0);
+        EXPECT_LT(savedWhileSwapping, calls + 1);
+    }
 }
 
 struct LinkCase {
@@ -274,37 +393,44 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"OfAnotherUserToTheirOwnFile", {{"c_style.ini", "repo/c_style.ini"}}, "repo/c_style.ini", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Only a plain file of ours named exactly as a temporary file of this replace goes; the user's own
-// copies of the file, however named, stay.
-// Temporary names already taken (EEXIST, as another file holding the drawn name gives) are passed
-// over for fresh draws; a replace that finds none free leaves the old line and nothing beside it.
+// A temporary name already taken is passed over for a fresh draw, and what holds it is never
+// opened: here each of the first names drawn holds a link another user laid there, to a file of
+// ours elsewhere. A replace that finds no free name in its draws leaves the old line.
 TEST(ReplaceFile, DrawsAnotherNameWhileTheDrawnOneIsTaken) {
-    class TakenNames : public FileCalls {
+    class LinksAtTheDrawnNames : public FileCalls {
     public:
-        explicit TakenNames(int taken) : taken_(taken) {}
-        int Open(const char* path, int flags, mode_t mode) override {
-            ++opens;
-            if (opens <= taken_) {
-                errno = EEXIST;
-                return -1;
-            }
-            return FileCalls::Open(path, flags, mode);
+        LinksAtTheDrawnNames(int taken, std::string victim) : taken_(taken), victim_(std::move(victim)) {}
+        int Open(int folder, const char* name, int flags, mode_t mode) override {
+            if ((flags & O_CREAT) != 0 && laid < taken_ && ::symlinkat(victim_.c_str(), folder, name) == 0) ++laid;
+            return FileCalls::Open(folder, name, flags, mode);
         }
-        int opens = 0;
+        int laid = 0;
 
     private:
         int taken_;
+        std::string victim_;
     };
     for (const int taken : {1, 15, 16}) {
         SCOPED_TRACE(taken);
         TempFolder folder;
+        folder.MakeFolder("elsewhere", 0755);
+        const QString victim = folder.Path("elsewhere/other.ini");
+        WriteFile(victim, kOldLine);
         const std::string file = QFile::encodeName(folder.Path("c_style.ini")).toStdString();
         WriteFile(folder.Path("c_style.ini"), kOldLine);
-        TakenNames calls(taken);
+        LinksAtTheDrawnNames calls(taken, QFile::encodeName(victim).toStdString());
         const bool saved = ReplaceFile(file, kNewLine, calls);
+        EXPECT_EQ(calls.laid, taken);
         EXPECT_EQ(saved, taken < 16);
         EXPECT_EQ(ReadFile(folder.Path("c_style.ini")), saved ? kNewLine : kOldLine);
-        EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c_style.ini"});
+        EXPECT_EQ(ReadFile(victim), kOldLine);
+        // The links laid stay: they are not ours to remove.
+        EXPECT_EQ(QDir(folder.Path())
+                      .entryList({".c_style.ini.orvane-*"}, QDir::AllEntries | QDir::System | QDir::Hidden)
+                      .size(),
+                  taken);
+        EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks),
+                  QStringList{"c_style.ini"});
     }
 }
 
@@ -321,6 +447,8 @@ TEST(ReplaceFile, LeavesAPipeInThePlaceOfTheFile) {
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"c_style.ini"});
 }
 
+// Only a plain file of ours named exactly as a temporary file of this replace goes; the user's own
+// copies of the file, however named, stay.
 TEST(RemoveReplaceLeftovers, RemovesOnlyOurTemporaryFilesOfThisFile) {
     TempFolder folder;
     WriteFile(folder.Path("c_style.ini"), kOldLine);

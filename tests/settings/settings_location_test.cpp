@@ -1,5 +1,6 @@
 #include "settings/settings_location.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -172,15 +173,15 @@ struct FallbackCase {
 
 void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
 
-// The system's calls, but the first open or the first rename fails.
+// The system's calls, but the first open of a new file or the first rename fails.
 class FirstSaveFails : public FileCalls {
 public:
     explicit FirstSaveFails(const FallbackCase& fault) : fault_(fault) {}
-    int Open(const char* path, int flags, mode_t mode) override {
-        return Fail(fault_.atOpen) ? -1 : FileCalls::Open(path, flags, mode);
+    int Open(int folder, const char* name, int flags, mode_t mode) override {
+        return Fail(fault_.atOpen && (flags & O_CREAT) != 0) ? -1 : FileCalls::Open(folder, name, flags, mode);
     }
-    int Rename(const char* from, const char* to) override {
-        return Fail(!fault_.atOpen) ? -1 : FileCalls::Rename(from, to);
+    int Rename(int folder, const char* from, const char* to) override {
+        return Fail(!fault_.atOpen) ? -1 : FileCalls::Rename(folder, from, to);
     }
 
 private:
