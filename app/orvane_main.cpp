@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     const orvane::SettingsFiles settingsFiles = orvane::ChooseSettingsFiles(orvane::CurrentSettingsPlaces());
-    orvane::StripInstance instance(settingsFiles.save, orvane::StripGuardFolder(), orvane::StripDisplay(request));
+    orvane::StripInstance instance(settingsFiles.save, orvane::StripGuardFolders(), orvane::StripDisplay(request));
     // A second start waits here for the strip that runs; Ctrl+C still ends it at once.
     inQtsThreads.reset();
     const orvane::ClaimResult claim = instance.Claim();

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/escaped_text.h"
 #include "runtime/password_home.h"
@@ -62,22 +63,83 @@ bool StillNamed(int fd, int folder, const std::string& name) {
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-// The folder, made if need be, when it is this user's own and nobody else may enter it: a socket
-// or lock there cannot be reached, replaced or made by another user at any moment.
-int OpenPrivateFolder(const QString& folder) {
-    if (folder.isEmpty()) return -1;
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    const QByteArray path = QFile::encodeName(folder);
-    ::mkdir(path.constData(), 0700);
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() ||
-        ((info.st_mode & 0077) != 0 && ::fchmod(fd, 0700) != 0)) {
-        ::close(fd);
-        return -1;
+std::string ErrorText(int error) { return std::strerror(error); }
+
+// A folder held open for the guard, or what keeps it from holding one.
+struct GuardFolder {
+    int fd = -1;
+    std::string problem;
+};
+
+// What lets another user change what the folder holds, if anything: only a folder of this user's or
+// root's that others may not write, or that is sticky (nobody may rename another user's entry
+// there), is closed to them.
+std::optional<std::string> OthersMayChange(const struct stat& folder, const std::string& path) {
+    if (folder.st_uid != 0 && folder.st_uid != ::geteuid())
+        return "lies in " + Escaped(path) + ", a folder of another user";
+    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0) {
+        return "lies in " + Escaped(path) + ", which other users may write";
     }
-    return fd;
+    return std::nullopt;
+}
+
+// Makes the folder, closed to others, and the folders that lead to it; the error that kept the first
+// that is not there from being made, or 0.
+int MakeFolder(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        if (::mkdir(path.substr(0, slash).c_str(), 0777) != 0 && errno != EEXIST) return errno;
+    }
+    return ::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST ? errno : 0;
+}
+
+// The folder, made if need be, when it is this user's own, nobody else may enter it, and nobody
+// else may move it or what leads to it: a socket or lock there cannot be reached, replaced or made
+// by another user at any moment. Each folder on the way is opened once, as it was checked.
+GuardFolder OpenGuardFolder(const QString& folder) {
+    if (folder.isEmpty()) return {-1, "the password database gives this user no home folder"};
+    const std::string named = "the folder " + Escaped(QFile::encodeName(folder).toStdString());
+    if (const int error = MakeFolder(QFile::encodeName(QFileInfo(folder).absoluteFilePath()).toStdString())) {
+        return {-1, named + " cannot be made (" + ErrorText(error) + ")"};
+    }
+    const QStringList names = QFileInfo(folder).canonicalFilePath().split('/', Qt::SkipEmptyParts);
+    if (names.isEmpty()) return {-1, named + " cannot be found"};
+    int parent = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::string walked = "/";
+    for (qsizetype i = 0; parent >= 0; ++i) {
+        struct stat info {};
+        std::optional<std::string> changeable;
+        if (::fstat(parent, &info) != 0 || (changeable = OthersMayChange(info, walked))) {
+            ::close(parent);
+            return {-1, named + " " + changeable.value_or("cannot be opened")};
+        }
+        if (i + 1 == names.size()) break;
+        const QByteArray name = QFile::encodeName(names[i]);
+        const int next = ::openat(parent, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(parent);
+        parent = next;
+        if (walked.size() > 1) walked += '/';
+        walked += name.toStdString();
+    }
+    if (parent < 0) return {-1, named + " cannot be opened (" + ErrorText(errno) + ")"};
+
+    // Nobody else can swap the name in its folder, checked above.
+    const QByteArray name = QFile::encodeName(names.last());
+    struct stat guard {};
+    std::string problem;
+    if (::fstatat(parent, name.constData(), &guard, AT_SYMLINK_NOFOLLOW) != 0) {
+        problem = named + " cannot be opened (" + ErrorText(errno) + ")";
+    } else if (!S_ISDIR(guard.st_mode)) {
+        problem = named + " is no folder";
+    } else if (guard.st_uid != ::geteuid()) {
+        problem = named + " belongs to another user";
+    } else if ((guard.st_mode & 0777) != 0700 && ::fchmodat(parent, name.constData(), 0700, 0) != 0) {
+        problem = named + " cannot be closed to other users (" + ErrorText(errno) + ")";
+    }
+    const int fd =
+        problem.empty() ? ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    if (problem.empty() && fd < 0) problem = named + " cannot be opened (" + ErrorText(errno) + ")";
+    ::close(parent);
+    return {fd, problem};
 }
 
 // The socket's address through the open folder, so that no path length, however long the home
@@ -116,19 +178,20 @@ std::optional<std::string> Call(const sockaddr_un& address, const std::string& r
         ::close(fd);
         return std::nullopt;
     }
+    // Never more than a line's worth: a peer that streams bytes does not fill the memory.
     std::string answer;
-    for (;;) {
+    while (answer.size() < StripInstance::kMostAnswerBytes && !answer.ends_with('\n')) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd wait{fd, POLLIN, 0};
         if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
-        char bytes[kMostRequestBytes];
-        const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
+        char bytes[StripInstance::kMostAnswerBytes];
+        const ssize_t got = ::recv(fd, bytes, StripInstance::kMostAnswerBytes - answer.size(), 0);
         if (got <= 0) break;
         answer.append(bytes, static_cast<std::size_t>(got));
-        if (answer.ends_with('\n')) break;
     }
     ::close(fd);
-    // A strip that took the call and did not answer in time, or ended meanwhile, gave no answer.
+    // A strip that took the call and did not answer in time, or ended meanwhile, gave no answer;
+    // nor did a peer whose answer is no line of the length the strip gives.
     if (!answer.ends_with('\n')) return std::nullopt;
     answer.pop_back();
     return answer;
@@ -136,11 +199,11 @@ std::optional<std::string> Call(const sockaddr_un& address, const std::string& r
 
 }  // namespace
 
-StripInstance::StripInstance(const QString& settingsFile, const QString& guardFolder, std::string display)
-    : lockName_(GuardName(settingsFile) + std::string(kLockEnding)),
+StripInstance::StripInstance(const QString& settingsFile, QStringList guardFolders, std::string display)
+    : guardFolders_(std::move(guardFolders)),
+      lockName_(GuardName(settingsFile) + std::string(kLockEnding)),
       socketName_(GuardName(settingsFile) + std::string(kSocketEnding)),
-      display_(std::move(display)),
-      folder_(OpenPrivateFolder(guardFolder)) {}
+      display_(std::move(display)) {}
 
 StripInstance::~StripInstance() {
     for (const auto& [caller, notifier] : callers_) {
@@ -155,6 +218,33 @@ StripInstance::~StripInstance() {
     }
     if (lock_ >= 0) ::close(lock_);
     if (folder_ >= 0) ::close(folder_);
+}
+
+// The first guard folder where the lock can be made takes the guard; when none can, the problem of
+// the first is said, as the one to mend.
+bool StripInstance::OpenGuard() {
+    std::string problem;
+    for (const QString& folder : guardFolders_) {
+        const GuardFolder guard = OpenGuardFolder(folder);
+        if (guard.fd >= 0) {
+            lock_ = ::openat(guard.fd, lockName_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (lock_ >= 0) {
+                folder_ = guard.fd;
+                return true;
+            }
+            const int error = errno;
+            ::close(guard.fd);
+            if (problem.empty()) {
+                problem = "no lock can be made in the folder " + Escaped(QFile::encodeName(folder).toStdString()) +
+                          " (" + ErrorText(error) + ")";
+            }
+        } else if (problem.empty()) {
+            problem = guard.problem;
+        }
+    }
+    std::fprintf(stderr, "orvane: no guard against a second strip: %s\n",
+                 problem.empty() ? "no folder to hold it" : problem.c_str());
+    return false;
 }
 
 // The lock file is removed when its strip ends; a start that opened it just before then holds a
@@ -175,7 +265,7 @@ bool StripInstance::TryLock() {
 
 ClaimResult StripInstance::Claim(std::chrono::milliseconds wait) {
     const Clock::time_point deadline = Clock::now() + wait;
-    if (folder_ < 0) return {};
+    if (folder_ < 0 && !OpenGuard()) return {};
     for (;;) {
         if (TryLock()) {
             owner_ = true;
@@ -292,9 +382,16 @@ void StripInstance::Drop(int caller) {
     ::close(caller);
 }
 
-QString StripGuardFolder() {
+QStringList StripGuardFolders() {
     const QString home = QFile::decodeName(PasswordHomeFolder().c_str());
-    return home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral(".cache/orvane"));
+    QStringList folders = {home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral(".cache/orvane"))};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (QDir::isAbsolutePath(runtime) && ::stat(QFile::encodeName(runtime).constData(), &info) == 0 &&
+        S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700) {
+        folders << QDir(runtime).filePath(QStringLiteral("orvane"));
+    }
+    return folders;
 }
 
 int ReportRunningStrip(const ClaimResult& result, const QString& settingsFile) {

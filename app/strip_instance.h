@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QStringList>
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,15 +36,18 @@ public:
     // How long a start waits for the running strip's answer: generous, as a loaded machine may be
     // slow to schedule it, and still an end when it is stopped.
     static constexpr std::chrono::milliseconds kAnswerDeadline{10000};
+    // The longest answer, its line end included; a peer that sends more does not answer.
+    static constexpr std::size_t kMostAnswerBytes = 512;
 
     // For the settings file at this path, on the display the strip shows on (or would), with the
-    // lock and the meeting place in `guardFolder`, a folder of this user's own (StripGuardFolder).
-    StripInstance(const QString& settingsFile, const QString& guardFolder, std::string display);
+    // lock and the meeting place in the first of `guardFolders` that can hold them (StripGuardFolders).
+    StripInstance(const QString& settingsFile, QStringList guardFolders, std::string display);
     ~StripInstance() override;
 
     // Takes the file for this process, or asks the strip that has it to come to the front. The lock
     // is the kernel's, so the lock of a strip that was killed is free at once. Where no guard can be
-    // made (no home folder, a folder of another user), this process is the strip, unguarded.
+    // had, this process is the strip, unguarded, and says so in one line on standard error: what is
+    // wrong with the first guard folder.
     ClaimResult Claim(std::chrono::milliseconds deadline = kAnswerDeadline);
 
 signals:
@@ -50,6 +55,7 @@ signals:
     void FrontWanted();
 
 private:
+    bool OpenGuard();
     bool TryLock();
     std::optional<ClaimResult> Ask(std::chrono::steady_clock::time_point deadline) const;
     void ClearKilledStripsGuards() const;
@@ -58,6 +64,7 @@ private:
     void Answer(int caller);
     void Drop(int caller);
 
+    QStringList guardFolders_;
     std::string lockName_;    // in the guard folder
     std::string socketName_;  // beside it
     std::string display_;
@@ -69,9 +76,11 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastFront_;
 };
 
-// ~/.cache/orvane of the home folder the password database gives this user: the same for every
-// start of the user, whatever the environment says.
-QString StripGuardFolder();
+// Where the guard may live, in this order: ~/.cache/orvane of the home folder the password database
+// gives this user, the same for every start of the user whatever the environment says (empty when
+// it gives none); then $XDG_RUNTIME_DIR/orvane, when that is a folder of the user's alone (mode
+// 0700). A folder that lies in a folder another user may change is passed over.
+QStringList StripGuardFolders();
 
 // For a start that found its file's strip running: says in one line what happened (on standard
 // output when the strip came to the front, else on standard error) and gives the exit status, 0
