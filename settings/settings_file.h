@@ -17,8 +17,8 @@ LoadResult LoadSettings(const QString& path, StripState& state);
 
 // Writes the state's settings line with CR LF to files.save by ReplaceFile: after any failure, a kill or a
 // power cut the file holds the old line or the new one, whole. When that fails and there is a
-// fallback, the line goes there instead, making its folder. False when the line was saved nowhere;
-// the strip does not say so.
+// fallback, the line goes there instead, making its folder. False when the line was saved nowhere,
+// which the strip says on standard error.
 bool SaveSettings(const SettingsFiles& files, const StripState& state, FileCalls& calls);
 bool SaveSettings(const SettingsFiles& files, const StripState& state);
 
