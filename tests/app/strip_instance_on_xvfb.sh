@@ -5,7 +5,8 @@
 # home folder whose path is too long for a socket address still make one strip. Behind a stopped
 # strip every start gives up at the program's own deadline, naming its pid; a start that brought the
 # strip to the front says so, one on another display says where the strip runs, and a flood of starts
-# is answered whole.
+# is answered whole. A peer that streams an endless answer costs a start no memory; a guard folder
+# of another user's is said in one line, and the user's own runtime folder takes over.
 # Usage: strip_instance_on_xvfb.sh PATH/TO/orvane
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -143,6 +144,76 @@ for i in "${!stopped[@]}"; do
 done
 kill -CONT "$strip_pid"
 expect_front continued
+stop_strip
+export DISPLAY=$first_display  # where the strips below show, and xdotool looks for them
+
+# A peer of the same user that holds the lock and streams bytes with no line end: the second start
+# reads no more than a line of it, ends at its deadline with the one line, and its peak memory stays
+# within a few megabytes of a start answered at once.
+python=/usr/bin/python3
+[ -x "$python" ] || python=$(command -v python3)
+guard_name=strip-$(printf '%s' "$settings" | sha256sum | cut -c1-24)
+setpriv --reuid="$user" --regid="$user" --init-groups "$python" - "$guard" "$guard_name" >"$work/streamer.out" 2>"$work/streamer.log" <<'PEER' &
+import fcntl, os, socket, sys
+folder = os.open(sys.argv[1], os.O_RDONLY | os.O_DIRECTORY)
+lock = os.open(sys.argv[2] + ".lock", os.O_RDWR | os.O_CREAT, 0o600, dir_fd=folder)
+fcntl.flock(lock, fcntl.LOCK_EX)
+os.ftruncate(lock, 0)
+os.write(lock, str(os.getpid()).encode())
+try:
+    os.unlink(sys.argv[2] + ".socket", dir_fd=folder)
+except FileNotFoundError:
+    pass
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(f"/proc/self/fd/{folder}/{sys.argv[2]}.socket")
+server.listen(16)
+print("ready", flush=True)
+chunk = b"x" * 65536
+while True:
+    caller, _ = server.accept()
+    try:
+        while True:
+            caller.sendall(chunk)
+    except OSError:
+        caller.close()
+PEER
+streamer=$!
+track_pid "$streamer"
+wait_for "$hang_guard" grep -qx ready "$work/streamer.out" || fail "the streaming peer did not start"
+peak_kib() { # log env...: runs a start, and prints its peak resident memory in KiB
+  local log=$1
+  shift
+  /usr/bin/time -f %M -o "$work/$log.peak" setpriv --reuid="$user" --regid="$user" --init-groups env -i \
+    DISPLAY="$first_display" HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" \
+    "$work/bin/orvane" >"$work/$log.out" 2>"$work/$log.log" || true
+  tail -n 1 "$work/$log.peak"
+}
+streamed=$(peak_kib streamed)
+grep -qx "orvane: the strip of .* (pid $streamer) runs already but does not answer (is it stopped?)" \
+  "$work/streamed.log" || fail "behind a streaming peer the start said '$(cat "$work/streamed.log")'"
+kill "$streamer"
+wait "$streamer" 2>/dev/null || true
+start_strip_as_user before-answered
+answered=$(peak_kib answered)
+grep -q "has come to the front" "$work/answered.out" || fail "the answered start said '$(cat "$work/answered.out")'"
+stop_strip
+echo "peak memory of a second start: $answered KiB answered, $streamed KiB behind a streaming peer"
+[ "$streamed" -le $((answered + 8192)) ] || fail "behind a streaming peer the start grew to $streamed KiB"
+
+# A guard folder of another user's: the strip says so in one line and runs, unguarded. The user's
+# own runtime folder (mode 0700) then takes over, and a second start comes to the front.
+rm -rf "$guard"
+mkdir -m 700 "$guard"
+start_strip_as_user unguarded
+grep -qx "orvane: no guard against a second strip: the folder $guard belongs to another user" \
+  "$work/unguarded.log" || fail "with root's guard folder the strip said '$(cat "$work/unguarded.log")'"
+stop_strip
+runtime=$work/runtime-$user
+mkdir -m 700 "$runtime"
+chown "$user" "$runtime"
+start_strip_as_user runtime-guard XDG_RUNTIME_DIR="$runtime"
+! grep -q "no guard" "$work/runtime-guard.log" || fail "with a runtime folder: $(cat "$work/runtime-guard.log")"
+expect_front runtime-guard-again XDG_RUNTIME_DIR="$runtime"
 stop_strip
 
 echo "strip instance on Xvfb: all checks passed"
