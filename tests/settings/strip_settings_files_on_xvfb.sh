@@ -3,7 +3,9 @@
 # close button: a linked c_style.ini stays a link and its target takes the line; root's save of a
 # user's file leaves it the user's; a byte-order mark before the line is read through; a file of
 # another user in a shared sticky folder, or a pipe in place of the file, sends the save to the
-# per-user file; with HOME unset the per-user file goes to the home of the password database.
+# per-user file; another user who swaps a folder on the save's way for a link to a root-only folder
+# never gets root's save there; with HOME unset the per-user file goes to the home of the password
+# database.
 # Usage: strip_settings_files_on_xvfb.sh PATH/TO/orvane
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -77,6 +79,47 @@ run_and_close "$work/users"
 [ "$(stat -c '%U:%G %a' "$work/users/c_style.ini")" = "$user:$user 640" ] ||
   fail "root's save left the user's file $(stat -c '%U:%G %a' "$work/users/c_style.ini")"
 holds "$work/users/c_style.ini" "$saved_line" || fail "the user's file holds '$(cat -v "$work/users/c_style.ini")'"
+
+# Root's strip in a shared sticky folder where the user's c_style.ini links into the user's own
+# folder d, while the user keeps swapping d with a link to a folder only root may enter: in no start
+# does the save replace, or make, anything in that folder.
+python=/usr/bin/python3
+[ -x "$python" ] || python=$(command -v python3)
+mkdir -m 1777 "$work/race"
+mkdir -m 700 "$work/root-only"
+printf 'root only\n' >"$work/root-only/c_style.ini"
+mkdir -m 755 "$work/race/d"
+printf '%s' "$old_line" >"$work/race/d/c_style.ini"
+chmod 666 "$work/race/d/c_style.ini"
+ln -s "$work/root-only" "$work/race/x"
+ln -s d/c_style.ini "$work/race/c_style.ini"
+chown -h "$user:$user" "$work/race/d" "$work/race/d/c_style.ini" "$work/race/x" "$work/race/c_style.ini"
+setpriv --reuid="$user" --regid="$user" --init-groups "$python" - "$work/race/d" "$work/race/x" \
+  >"$work/swapper.out" 2>"$work/swapper.log" <<'SWAPPER' &
+import ctypes, sys
+libc = ctypes.CDLL(None, use_errno=True)
+AT_FDCWD, RENAME_EXCHANGE = -100, 2
+first, second = sys.argv[1].encode(), sys.argv[2].encode()
+print("ready", flush=True)
+while True:
+    libc.renameat2(AT_FDCWD, first, AT_FDCWD, second, RENAME_EXCHANGE)
+SWAPPER
+swapper=$!
+track_pid "$swapper"
+wait_for "$hang_guard" grep -qx ready "$work/swapper.out" || fail "the swapping user did not start"
+mkdir -m 700 "$work/root-home"
+for start in $(seq 25); do
+  run_and_close "$work/race" HOME="$work/root-home"
+  [ "$(ls -A "$work/root-only")" = c_style.ini ] || fail "start $start left $(ls -A "$work/root-only") in the root-only folder"
+  [ "$(stat -c '%U:%G %a' "$work/root-only/c_style.ini")" = "root:root 644" ] ||
+    fail "start $start left root's file $(stat -c '%U:%G %a' "$work/root-only/c_style.ini")"
+  holds "$work/root-only/c_style.ini" $'root only\n' || fail "start $start wrote root's file"
+done
+kill "$swapper"
+wait "$swapper" 2>/dev/null || true
+for folder in "$work/race/d" "$work/race/x"; do
+  [ -L "$folder" ] || no_temporary_files "$folder"
+done
 
 as_user=(setpriv --reuid="$user" --regid="$user" --init-groups)
 
