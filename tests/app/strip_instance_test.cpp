@@ -79,6 +79,15 @@ protected:
             return {names.filter(".lock").value(0), names.filter(".socket").value(0)};
         }
     }
+    // The lock of that name taken as a strip of pid 4242 would: its descriptor, or -1.
+    int HoldLock(const QString& lockName) const {
+        const int lock = ::open(QFile::encodeName(QDir(guard).filePath(lockName)).constData(), O_RDWR | O_CREAT, 0600);
+        if (lock >= 0 && (::flock(lock, LOCK_EX) != 0 || ::write(lock, "4242", 4) != 4)) {
+            ::close(lock);
+            return -1;
+        }
+        return lock;
+    }
 };
 
 constexpr int kHangGuardMs = 60000;
@@ -269,27 +278,11 @@ TEST_F(StripInstanceTest, StartsBehindAStoppedStripGiveUpAtTheirDeadline) {
 
 // A peer that takes the call and never answers holds a start no longer than its deadline.
 TEST_F(StripInstanceTest, APeerThatAcceptsAndNeverAnswersHoldsAStartOnlyUntilItsDeadline) {
-    QStringList names;
-    {
-        StripInstance names_of(file, {guard}, ":0");
-        ASSERT_EQ(names_of.Claim().kind, Kind::kThisStrip);
-        names = GuardFiles();
-    }
-    ASSERT_EQ(names.size(), 2);
-    const QString lockName = names.filter(".lock").value(0);
-    const QString socketName = names.filter(".socket").value(0);
-    const int lock = ::open(QFile::encodeName(QDir(guard).filePath(lockName)).constData(), O_RDWR | O_CREAT, 0600);
+    const auto [lockName, socketName] = GuardNames();
+    const int lock = HoldLock(lockName);
     ASSERT_GE(lock, 0);
-    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
-    ASSERT_EQ(::write(lock, "4242", 4), 4);
-    const int peer = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray socketPath = QFile::encodeName(QDir(guard).filePath(socketName));
-    ASSERT_LT(socketPath.size(), static_cast<qsizetype>(sizeof address.sun_path));
-    std::memcpy(address.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
-    ASSERT_EQ(::bind(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(peer, 4), 0);
+    const int peer = ListenAt(QDir(guard).filePath(socketName));
+    ASSERT_GE(peer, 0);
     std::atomic<int> accepted = 0;
     std::thread taker([&] {
         std::vector<int> held;
@@ -316,10 +309,8 @@ TEST_F(StripInstanceTest, APeerThatAcceptsAndNeverAnswersHoldsAStartOnlyUntilIts
 // such a peer it ends at its deadline as behind any that does not answer.
 TEST_F(StripInstanceTest, APeerThatSendsMoreThanALineIsReadNoFurtherThanTheLongestAnswer) {
     const auto [lockName, socketName] = GuardNames();
-    const int lock = ::open(QFile::encodeName(QDir(guard).filePath(lockName)).constData(), O_RDWR | O_CREAT, 0600);
+    const int lock = HoldLock(lockName);
     ASSERT_GE(lock, 0);
-    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
-    ASSERT_EQ(::write(lock, "4242", 4), 4);
     const int peer = ListenAt(QDir(guard).filePath(socketName));
     ASSERT_GE(peer, 0);
     // Each call: its request read, then the longest answer's worth of bytes with no line end; then
@@ -351,9 +342,8 @@ TEST_F(StripInstanceTest, APeerThatSendsMoreThanALineIsReadNoFurtherThanTheLonge
     ::close(lock);
     EXPECT_EQ(start.Result().kind, Kind::kThisStrip);
 
-    const int again = ::open(QFile::encodeName(QDir(guard).filePath(lockName)).constData(), O_RDWR | O_CREAT, 0600);
-    ASSERT_EQ(::flock(again, LOCK_EX), 0);
-    ASSERT_EQ(::write(again, "4242", 4), 4);
+    const int again = HoldLock(lockName);
+    ASSERT_GE(again, 0);
     const ClaimResult result = StripInstance(file, {guard}, ":0").Claim(1s);
     EXPECT_EQ(result.kind, Kind::kNoAnswer);
     EXPECT_EQ(result.pid, 4242);
