@@ -6,7 +6,8 @@
 # strip every start gives up at the program's own deadline, naming its pid; a start that brought the
 # strip to the front says so, one on another display says where the strip runs, and a flood of starts
 # is answered whole. A peer that streams an endless answer costs a start no memory; a guard folder
-# of another user's is said in one line, and the user's own runtime folder takes over.
+# of another user's, or one a read-only home cannot hold, is said in one line, and the user's own
+# runtime folder takes over.
 # Usage: strip_instance_on_xvfb.sh PATH/TO/orvane
 set -euo pipefail  # before anything else: a missing harness must stop the script
 source "$(dirname "$0")/../xvfb_session.sh"
@@ -37,13 +38,15 @@ as() { # user command...
 start_xvfb
 first_display=$DISPLAY
 
-# Runs orvane as the strip's user with the environment given after the log file's name; the process
-# becomes orvane itself.
+# Runs orvane as the strip's user with the environment given after the log file's name, through the
+# command in `wrapper` when one is set; the process becomes orvane itself.
+wrapper=()
 orvane_as_user() { # log env...
   local log=$1
   shift
-  exec setpriv --reuid="$user" --regid="$user" --init-groups env -i DISPLAY="$first_display" HOME="$home" \
-    PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$work/bin/orvane" >"$work/$log.out" 2>"$work/$log.log"
+  exec "${wrapper[@]}" setpriv --reuid="$user" --regid="$user" --init-groups env -i DISPLAY="$first_display" \
+    HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$work/bin/orvane" \
+    >"$work/$log.out" 2>"$work/$log.log"
 }
 
 strips_running() { pgrep -u "$user" -x orvane | wc -l; }
@@ -215,5 +218,20 @@ start_strip_as_user runtime-guard XDG_RUNTIME_DIR="$runtime"
 ! grep -q "no guard" "$work/runtime-guard.log" || fail "with a runtime folder: $(cat "$work/runtime-guard.log")"
 expect_front runtime-guard-again XDG_RUNTIME_DIR="$runtime"
 stop_strip
+
+# A home folder mounted read-only, in a mount namespace of the strip's own: the guard folder cannot
+# be made, which the strip says as it runs on; the runtime folder takes over where it is set.
+rm -rf "$guard"
+wrapper=(unshare --mount --propagation private sh -c
+  'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0" && exec "$@"' "$home")
+start_strip_as_user read-only-home
+grep -qx "orvane: no guard against a second strip: the folder $guard cannot be made (Read-only file system)" \
+  "$work/read-only-home.log" || fail "on a read-only home the strip said '$(cat "$work/read-only-home.log")'"
+stop_strip
+start_strip_as_user read-only-home-runtime XDG_RUNTIME_DIR="$runtime"
+! grep -q "no guard" "$work/read-only-home-runtime.log" || fail "$(cat "$work/read-only-home-runtime.log")"
+expect_front read-only-home-again XDG_RUNTIME_DIR="$runtime"
+stop_strip
+wrapper=()
 
 echo "strip instance on Xvfb: all checks passed"
