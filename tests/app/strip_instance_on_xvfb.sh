@@ -156,7 +156,8 @@ export DISPLAY=$first_display  # where the strips below show, and xdotool looks 
 python=/usr/bin/python3
 [ -x "$python" ] || python=$(command -v python3)
 guard_name=strip-$(printf '%s' "$settings" | sha256sum | cut -c1-24)
-setpriv --reuid="$user" --regid="$user" --init-groups "$python" - "$guard" "$guard_name" >"$work/streamer.out" 2>"$work/streamer.log" <<'PEER' &
+setpriv --reuid="$user" --regid="$user" --init-groups "$python" - "$guard" "$guard_name" \
+  >"$work/streamer.out" 2>"$work/streamer.log" <<'PEER' &
 import fcntl, os, socket, sys
 folder = os.open(sys.argv[1], os.O_RDONLY | os.O_DIRECTORY)
 lock = os.open(sys.argv[2] + ".lock", os.O_RDWR | os.O_CREAT, 0o600, dir_fd=folder)

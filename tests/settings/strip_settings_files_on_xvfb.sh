@@ -110,7 +110,8 @@ wait_for "$hang_guard" grep -qx ready "$work/swapper.out" || fail "the swapping 
 mkdir -m 700 "$work/root-home"
 for start in $(seq 25); do
   run_and_close "$work/race" HOME="$work/root-home"
-  [ "$(ls -A "$work/root-only")" = c_style.ini ] || fail "start $start left $(ls -A "$work/root-only") in the root-only folder"
+  [ "$(ls -A "$work/root-only")" = c_style.ini ] ||
+    fail "start $start left $(ls -A "$work/root-only") in the root-only folder"
   [ "$(stat -c '%U:%G %a' "$work/root-only/c_style.ini")" = "root:root 644" ] ||
     fail "start $start left root's file $(stat -c '%U:%G %a' "$work/root-only/c_style.ini")"
   holds "$work/root-only/c_style.ini" $'root only\n' || fail "start $start wrote root's file"
