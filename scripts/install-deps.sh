@@ -13,7 +13,7 @@ packages=(
   xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool wmctrl imagemagick openbox libsm-dev libice-dev
   weston xwayland
   dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-icalendar khal
-  desktop-file-utils appstream bash-completion man-db dpkg-dev faketime
+  desktop-file-utils appstream bash-completion man-db dpkg-dev faketime time
 )
 # libclang-rt-dev brings the runtime libraries of the release's own clang. Starting the strip needs
 # neither: scripts/run.sh passes --no-fuzz.

@@ -17,9 +17,11 @@ mkdir "$work/home"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
 
 # Where no XDG_RUNTIME_DIR is set (cron, ssh, a bare X session), as everywhere: a run that goes well
-# prints nothing.
+# prints nothing. In a locale every system has, so that Qt has no missing one to tell of.
 unset XDG_RUNTIME_DIR
-start_strip orvane.log
+QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL= "$work/orvane" >"$work/orvane.log" 2>&1 &
+strip_pid=$!
+track_pid "$strip_pid"
 export XDG_RUNTIME_DIR="$work"
 wait_for "$hang_guard" find_window Orvane || fail "no strip window"
 window=$(find_window Orvane)
