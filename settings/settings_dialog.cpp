@@ -114,7 +114,10 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
     auto* label1 = Place(new QLabel(QStringLiteral("透明化設定：0～255"), this), "Label1", QRect(8, 4, 193, 15));
     auto* label2 =
         Place(new QLabel(QStringLiteral("0：透明化取消　1（薄）～255（濃）"), this), "Label2", QRect(8, 20, 193, 15));
-    alphaText_ = Place(new QLineEdit(this), "txtToumei", QRect(10, 44, 61, 19));
+    // Made with its text: text set later would be told to a screen reader as an edit, which it may
+    // take up after the focus has come and then not say what the field is.
+    alphaText_ =
+        Place(new QLineEdit(QString::fromStdString(NumText(options_.alpha)), this), "txtToumei", QRect(10, 44, 61, 19));
     setButton_ = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", QRect(138, 44, 61, 19));
     shadowsBox_ = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", QRect(10, 72, 89, 20));
     miniSizeBox_ = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", QRect(106, 72, 95, 19));
@@ -126,6 +129,9 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     alphaText_->setMaxLength(3);
+    // A screen reader names the field by its first instruction and describes it by the second.
+    label1->setBuddy(alphaText_);
+    alphaText_->setAccessibleDescription(label2->text());
     // No default button: Enter presses 設定 only while it has the focus (keyPressEvent).
     setButton_->setAutoDefault(false);
 
@@ -136,7 +142,6 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
     setTabOrder(label1, label2);
     setTabOrder(label2, topMostBox_);
 
-    alphaText_->setText(QString::fromStdString(NumText(options_.alpha)));
     shadowsBox_->setCheckState(ShownState(options_.shadows, true));
     miniSizeBox_->setCheckState(ShownState(options_.miniSize, false));
     topMostBox_->setCheckState(ShownState(options_.topMost, false));

@@ -21,6 +21,9 @@ namespace {
 
 bool TakesAlpha(std::int16_t alpha) { return alpha >= 1 && alpha <= 255; }
 
+// What a screen reader says of a new theme: its background colour, red, green and blue.
+const QString kThemeAnnouncement = QStringLiteral("背景色 %1, %2, %3");
+
 }  // namespace
 
 // A tool window keeps out of taskbars of its own accord; an ordinary one is asked to with the
@@ -52,6 +55,9 @@ Strip::Strip(const StripServices& services)
     connect(&window_, &StripWindow::MenuWanted, this, &Strip::ShowMenu);
     window_.SetCards(
         [this](const std::string& toolTip) { return DayCardText(toolTip, Now(services_.clock), services_.locale); });
+    connect(&window_, &StripWindow::SeenChanged, this, [this](bool seen) {
+        if (seen) LearnPlace();
+    });
     connect(&clockTimer_, &TickTimer::Tick, this, &Strip::TickClock);
     connect(&infoTimer_, &TickTimer::Tick, this, &Strip::TickInfo);
     WatchScreens();
@@ -118,8 +124,10 @@ void Strip::RunSettings() {
     };
     SettingsDialog dialog(state_.options, Place(), miniSizeTaken, &window_, services_.showMessage);
     dialog.exec();
-    // A window manager that minimised the dialog may have taken its parent, the strip, with it.
-    if (window_.isMinimized()) window_.showNormal();
+    // However it closed, the focus comes back to the strip rather than to whatever window the
+    // window manager picks; a window manager that minimised the dialog may have taken its parent,
+    // the strip, with it.
+    window_.BringToFront();
     // However the dialog was closed.
     ApplyTranslucency();
     Draw();
@@ -153,6 +161,8 @@ void Strip::TickClock() {
         frame_.clock = tick.panel;
         if (tick.barColour) frame_.clockBarColour = frame_.infoBarColour = *tick.barColour;
         clockFailing_ = false;
+        if (announceClock_) window_.Announce(QString::fromStdString(frame_.clock.text));
+        announceClock_ = false;
     } catch (const std::exception& error) {
         if (!clockFailing_) qWarning("orvane: the clock panel keeps its last text: %s", error.what());
         clockFailing_ = true;
@@ -164,6 +174,8 @@ void Strip::TickInfo() {
     try {
         frame_.info = TickInfoPanel(state_, ClockSnapshot(services_.clock), services_.memory, services_.locale);
         infoFailing_ = false;
+        if (announceInfo_) window_.Announce(QString::fromStdString(frame_.info.text));
+        announceInfo_ = false;
     } catch (const std::exception& error) {
         if (!infoFailing_) qWarning("orvane: the info panel keeps its last text: %s", error.what());
         infoFailing_ = true;
@@ -203,14 +215,21 @@ void Strip::CycleTheme() {
     state_.shownColour = theme.background;
     ColourLines(frame_.gradient, theme.lines, state_.background);
     Draw();
+    const QColor colour = ToQColor(theme.background);
+    window_.Announce(kThemeAnnouncement.arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
-void Strip::ToggleCpuMode() { state_.cpuMode = state_.cpuMode == 0 ? 1 : 0; }
+// The panels' new texts come with their next ticks, which speak them.
+void Strip::ToggleCpuMode() {
+    state_.cpuMode = state_.cpuMode == 0 ? 1 : 0;
+    announceClock_ = true;
+}
 
 void Strip::StepInfoMode() {
     const InfoModeStep step = NextInfoMode(state_.infoMode);
     state_.infoMode = step.infoMode;
     infoTimer_.SetInterval(step.intervalMs);
+    announceInfo_ = true;
 }
 
 void Strip::ShowMenu(QPoint place) {
@@ -252,6 +271,11 @@ void Strip::ApplyTranslucency() {
     } else {
         services_.windowSystem.ClearOpacity(window_.Handle());
     }
+}
+
+void Strip::LearnPlace() {
+    const QPoint place = Place();
+    if (window_.pos() != place) window_.move(place);
 }
 
 void Strip::ApplyTopMost() { services_.windowSystem.SetStaysOnTop(window_.Handle(), state_.options.topMost == 1); }

@@ -66,6 +66,11 @@ private:
     void ShowMenu(QPoint place);
     // The month calendar opened on today beside the strip, made the first time; or closed.
     void ToggleCalendar();
+    // Qt takes the window's place from the window manager's notices, and a notice it reads late,
+    // while the window manager frames the window, gives the frame's place before it was placed: Qt
+    // then keeps a place the window is not at, and a screen reader's hit test misses the strip.
+    // Told the window system's place again, Qt follows.
+    void LearnPlace();
     // Unseen, the strip sleeps: no timer runs. Seen again, both panels show the present at once and
     // the timers go on from the next whole interval. The first CPU reading after a sleep covers it.
     void SetSeen(bool seen);
@@ -82,6 +87,9 @@ private:
     bool asleep_ = false;
     StripMenu* menu_ = nullptr;       // made when first asked for
     MonthPopup* calendar_ = nullptr;  // made when first asked for
+    // A mode the user changed, whose panel's next text is spoken.
+    bool announceClock_ = false;
+    bool announceInfo_ = false;
 };
 
 }  // namespace orvane

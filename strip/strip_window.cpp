@@ -34,6 +34,10 @@ StripWindow::StripWindow(Qt::WindowType type) : QWidget(nullptr, type | Qt::Fram
     settingsButton_ = new StripButton("cmd_Trans", kTransButtonBox, QString(),
                                       QString::fromUtf8("クリックで透明化/透明化終了"), picture_);
     closeButton_ = new StripButton("cmd_Action", kActionButtonBox, "x", QString::fromUtf8("終了"), this);
+    // The shadows copy their panels' texts: drawing, which a screen reader would read a second time.
+    HideFromScreenReaders(infoShadow_);
+    HideFromScreenReaders(clockShadow_);
+    announcer_ = new Announcer(this);
 
     connect(picture_, &PictureBox::DoubleClicked, this, &StripWindow::ThemeWanted);
     connect(picture_, &PictureBox::Pressed, this, [this](QPoint pointer, QPoint pointInWindow) {

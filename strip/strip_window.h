@@ -11,6 +11,7 @@
 #include "platform/window_system.h"
 #include "strip/picture_box.h"
 #include "strip/reachable_place.h"
+#include "strip/screen_reader.h"
 #include "strip/strip_button.h"
 #include "strip/strip_frame.h"
 #include "strip/strip_label.h"
@@ -39,6 +40,9 @@ public:
 
     // Shown, raised and active, as asked by a second start of the program.
     void BringToFront();
+
+    // Speaks the text once to a screen reader: what a user's change brought.
+    void Announce(const QString& text) { announcer_->Announce(text); }
 
     // Null until the native window is made.
     QWindow* Handle() const { return windowHandle(); }
@@ -84,6 +88,7 @@ private:
     StripLabel* clock_;
     StripButton* settingsButton_;
     StripButton* closeButton_;
+    Announcer* announcer_;
     bool seen_ = false;
     std::optional<QPoint> rightPress_;  // where a right press that has not moved went down
 };

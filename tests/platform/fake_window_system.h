@@ -3,6 +3,7 @@
 
 #include <QWindow>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     std::map<const QWindow*, bool> onTop;
     std::vector<std::string> log;
     bool showsToolWindowsWhereAsked = true;
+    // Where the window really stands, when Qt believes it elsewhere; else where Qt believes.
+    std::optional<QPoint> realPlace;
 
     bool SetOpacity(QWindow* window, std::uint8_t alpha) override {
         log.push_back("SetOpacity " + std::to_string(alpha));
@@ -36,7 +39,10 @@ public:
                       " from " + std::to_string(press.windowOrigin.x()) + "," + std::to_string(press.windowOrigin.y()));
     }
 
-    QPoint PlaceOf(QWindow* window) override { return window != nullptr ? window->position() : QPoint(); }
+    QPoint PlaceOf(QWindow* window) override {
+        if (window == nullptr) return {};
+        return realPlace.value_or(window->position());
+    }
     bool ShowsToolWindowsWhereAsked() override { return showsToolWindowsWhereAsked; }
     void SetOnAllWorkspaces(QWindow*) override { log.push_back("SetOnAllWorkspaces"); }
     void SeeMapped(QWindow*) override {}

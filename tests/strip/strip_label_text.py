@@ -1,12 +1,12 @@
 """Waits until a panel label of the running strip, read over AT-SPI as a screen reader reads it, shows
 a text the pattern matches whole. Usage: strip_label_text.py PID LABEL PATTERN (LABEL lbl_time or
-lbl_aki, whose shadow must read the same). Exits non-zero when no such text shows before the guard
+lbl_aki). Exits non-zero when no such text shows before the guard
 against a hang runs out."""
 
 import re
 import sys
 
-from strip_screen_reader import Atspi, Fault, deadline_loop, find_application, find_labels, read_panel, run
+from strip_screen_reader import Atspi, Fault, deadline_loop, find_application, find_labels, read, run
 
 
 def main():
@@ -15,7 +15,7 @@ def main():
     labels = find_labels(find_application(pid))
     text = ""
     for _ in deadline_loop():
-        text = read_panel(labels[name], labels[name + "2"])
+        text = read(labels[name])
         if pattern.fullmatch(text):
             print(f"{name}: {text}")
             return

@@ -73,14 +73,6 @@ TEST_F(StripWindowTest, EveryLabelAsDesigned) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text);
         EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(label->toolTip(), QString::fromUtf8(c.toolTip));
-        // What a screen reader is given: the text as the name, the card under the tool tip as the
-        // description.
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
-        ASSERT_NE(reader, nullptr);
-        EXPECT_EQ(reader->role(), QAccessible::StaticText);
-        EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(c.caption));
-        EXPECT_EQ(reader->text(QAccessible::Description).section('\n', 0, 1),
-                  QString::fromUtf8(c.toolTip) + QString::fromUtf8("\n2009/06/17 水曜日"));
         EXPECT_FALSE(label->autoFillBackground());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
@@ -88,17 +80,39 @@ TEST_F(StripWindowTest, EveryLabelAsDesigned) {
     }
 }
 
-// A screen reader reads each panel's current text as its name.
-TEST_F(StripWindowTest, AScreenReaderReadsTheCurrentText) {
+// A screen reader reads each panel's current text once, as a label named by the text and described
+// by the card under the tool tip: the shadows, which copy the texts, are left out of what it sees, at any point.
+TEST_F(StripWindowTest, AScreenReaderReadsEachTextOnce) {
+    Show();
     StripFrame frame = strip->Frame();
     frame.clock.text = "17:05:32";
     frame.info.text = "空き:1024MB";
     view()->Draw(frame);
-    for (const auto& [name, text] : {std::pair{"lbl_time", "17:05:32"}, std::pair{"lbl_time2", "17:05:32"},
-                                     std::pair{"lbl_aki", "空き:1024MB"}, std::pair{"lbl_aki2", "空き:1024MB"}}) {
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Child(name));
-        ASSERT_NE(reader, nullptr) << name;
-        EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(text)) << name;
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Child("Picture1"));
+    ASSERT_NE(picture, nullptr);
+    QStringList names;
+    QStringList descriptions;
+    for (int i = 0; i < picture->childCount(); ++i) {
+        QAccessibleInterface* child = picture->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(picture->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), picture);
+        if (child->role() != QAccessible::StaticText) continue;
+        names << child->text(QAccessible::Name);
+        // The panel's card, under its tool tip.
+        descriptions << child->text(QAccessible::Description).section('\n', 0, 1);
+    }
+    EXPECT_EQ(names, QStringList({"空き:1024MB", "17:05:32"}));
+    EXPECT_EQ(descriptions,
+              QStringList({"月齢/空きメモリです\n2009/06/17 水曜日", "現在時刻/CPU使用率です\n2009/06/17 水曜日"}));
+    for (const char* shadow : {"lbl_time2", "lbl_aki2"}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Child(shadow));
+        EXPECT_EQ(picture->indexOfChild(reader), -1) << shadow;
+        // The two pixels right of the panel's text where only the shadow lies.
+        const QWidget* label = Child(shadow);
+        const QPoint onlyShadow = label->mapToGlobal(QPoint(label->width() - 1, 5));
+        QAccessibleInterface* hit = picture->childAt(onlyShadow.x(), onlyShadow.y());
+        EXPECT_TRUE(hit == nullptr || hit->object() != label) << shadow;
     }
 }
 
@@ -120,6 +134,17 @@ TEST_F(StripWindowTest, TheButtonsAsDesigned) {
     }
 }
 
+// Qt may keep a place that a late notice of the window manager gave it, where the window is not:
+// seen again, the strip tells Qt where it really stands, and a screen reader's hit test finds it.
+TEST_F(StripWindowTest, SeenAgainTheStripTellsQtWhereItReallyStands) {
+    Load();
+    Show();
+    windows.realPlace = view()->pos() + QPoint(201, 315);
+    emit view()->SeenChanged(true);
+    EXPECT_EQ(view()->pos(), *windows.realPlace);
+    EXPECT_EQ(view()->mapToGlobal(QPoint(0, 0)), *windows.realPlace);
+}
+
 TEST_F(StripWindowTest, ChildrenStackAsDesigned) {
     QStringList order;
     for (QObject* child : Child("Picture1")->children()) order << child->objectName();
@@ -129,7 +154,8 @@ TEST_F(StripWindowTest, ChildrenStackAsDesigned) {
     for (QObject* child : view()->children()) {
         if (qobject_cast<QWidget*>(child)) top << child->objectName();
     }
-    EXPECT_EQ(top, QStringList({"Picture1", "cmd_Action"}));
+    // The announcer, over them all, is never seen: it only speaks to screen readers.
+    EXPECT_EQ(top, QStringList({"Picture1", "cmd_Action", "announcer"}));
 }
 
 TEST_F(StripWindowTest, LinesAreOnePixelRowsUnderTheLabelsAndTheBarShadowsOverThem) {

@@ -1,0 +1,90 @@
+#include "strip/screen_reader.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace orvane {
+namespace {
+
+constexpr char kDrawing[] = "orvane_drawing";
+constexpr char kHoldsDrawings[] = "orvane_holds_drawings";
+
+bool IsDrawing(const QObject* object) { return object->property(kDrawing).toBool(); }
+
+// A widget whose children a screen reader sees without the drawings among them.
+class WithoutDrawings final : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return static_cast<int>(Readable().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> readable = Readable();
+        if (index < 0 || index >= readable.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(readable[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        return static_cast<int>(Readable().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    // As QAccessibleWidget counts children: widgets that are no windows of their own.
+    QList<QWidget*> Readable() const {
+        QList<QWidget*> readable;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child != nullptr && !child->isWindow() && !IsDrawing(child)) readable.append(child);
+        }
+        return readable;
+    }
+};
+
+// Asked for every class an object is, from its own up; both kinds are plain widgets to Qt.
+QAccessibleInterface* ScreenReaderView(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget")) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<Announcer*>(widget) != nullptr) return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (widget->property(kHoldsDrawings).toBool()) return new WithoutDrawings(widget);
+    return nullptr;
+}
+
+void InstallScreenReaderView() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ScreenReaderView);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
+void HideFromScreenReaders(QWidget* drawing) {
+    InstallScreenReaderView();
+    drawing->setProperty(kDrawing, true);
+    drawing->parentWidget()->setProperty(kHoldsDrawings, true);
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+    InstallScreenReaderView();
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::Announce(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(window(), text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Read by name when it shows; hidden again at once, it leaves nothing for a review to find.
+    setAccessibleName(text);
+    show();
+    hide();
+#endif
+}
+
+}  // namespace orvane
