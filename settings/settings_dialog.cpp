@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -77,6 +78,20 @@ bool IsWholeNumberText(std::string_view text) {
     return text.substr(first, last - first + 1).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Keeps Qt from telling screen readers of changes while it lasts. A screen reader that takes up the
+// field's filling only once the dialog has the focus takes the field for one it has announced, and
+// never says what it is; while the dialog is made nothing of it shows, so nothing else is lost.
+class ScreenReadersAside {
+public:
+    ScreenReadersAside() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~ScreenReadersAside() { QAccessible::installUpdateHandler(previous_); }
+    ScreenReadersAside(const ScreenReadersAside&) = delete;
+    ScreenReadersAside& operator=(const ScreenReadersAside&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const QRect& rect) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -98,6 +113,7 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
       options_(options),
       miniSizeTaken_(std::move(miniSizeTaken)),
       showMessage_(std::move(showMessage)) {
+    const ScreenReadersAside aside;
     setObjectName(QStringLiteral("frm_Custom"));
     setWindowTitle(QStringLiteral("カスタム設定"));
     setFixedSize(206, 120);
@@ -114,10 +130,7 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
     auto* label1 = Place(new QLabel(QStringLiteral("透明化設定：0～255"), this), "Label1", QRect(8, 4, 193, 15));
     auto* label2 =
         Place(new QLabel(QStringLiteral("0：透明化取消　1（薄）～255（濃）"), this), "Label2", QRect(8, 20, 193, 15));
-    // Made with its text: text set later would be told to a screen reader as an edit, which it may
-    // take up after the focus has come and then not say what the field is.
-    alphaText_ =
-        Place(new QLineEdit(QString::fromStdString(NumText(options_.alpha)), this), "txtToumei", QRect(10, 44, 61, 19));
+    alphaText_ = Place(new QLineEdit(this), "txtToumei", QRect(10, 44, 61, 19));
     setButton_ = Place(new QPushButton(QStringLiteral("設定"), this), "cmdAction", QRect(138, 44, 61, 19));
     shadowsBox_ = Place(new OptionCheckBox(QStringLiteral("影を付ける"), this), "chk_Shadow", QRect(10, 72, 89, 20));
     miniSizeBox_ = Place(new OptionCheckBox(QStringLiteral("ミニサイズ"), this), "chkHarf", QRect(106, 72, 95, 19));
@@ -142,6 +155,7 @@ SettingsDialog::SettingsDialog(StripOptions& options, QPoint stripPlace, std::fu
     setTabOrder(label1, label2);
     setTabOrder(label2, topMostBox_);
 
+    alphaText_->setText(QString::fromStdString(NumText(options_.alpha)));
     shadowsBox_->setCheckState(ShownState(options_.shadows, true));
     miniSizeBox_->setCheckState(ShownState(options_.miniSize, false));
     topMostBox_->setCheckState(ShownState(options_.topMost, false));
