@@ -2,8 +2,9 @@
 # Runs the Orca screen reader headless over the strip and its settings dialog, as a blind user
 # would, and shows what Orca spoke at each step: speech-dispatcher speaks to ALSA's null device and
 # Orca's debug log gives the words. A tool for people, not a test: the pauses are fixed, long
-# enough for an idle machine. Needs orca, speech-dispatcher with its espeak-ng module and audio
-# plug-ins, openbox, xdotool and xmessage (scripts/install-deps.sh installs them).
+# enough for an idle machine. Needs what scripts/install-deps.sh installs, and Orca with
+# speech-dispatcher, which the tests do not need and it leaves out: apt-get install orca
+# speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins.
 # Usage: orca_over_strip.sh PATH/TO/orvane [LOG] (LOG keeps Orca's whole debug log).
 # Orca runs once per user: not beside another Orca of the same user.
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,7 +13,8 @@ source "$here/../xvfb_session.sh"
 program=$1
 keep_log=${2:-}
 chmod 700 "$work"
-command -v orca >/dev/null || fail "no orca (scripts/install-deps.sh installs it)"
+command -v orca >/dev/null ||
+  fail "no orca (apt-get install orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins)"
 
 start_xvfb
 export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
