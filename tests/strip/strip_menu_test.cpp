@@ -68,8 +68,9 @@ TEST_F(StripMenuTest, TheMenuKeyAndShiftF10OpenTheMenuUnderTheStrip) {
     QTest::keyClick(view(), Qt::Key_F10);  // F10 alone is no menu key
     EXPECT_FALSE(MenuShown());
     // What Qt makes of the Menu key, given to the focused button as it would be.
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(3, 5));
-    QApplication::sendEvent(Child("cmd_Trans"), &menuKey);
+    QWidget* button = Child("cmd_Trans");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(3, 5), button->mapToGlobal(QPoint(3, 5)));
+    QApplication::sendEvent(button, &menuKey);
     ASSERT_TRUE(MenuShown());
     EXPECT_EQ(Menu()->pos(), under);
 }
