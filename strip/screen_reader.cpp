@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "strip/strip_label.h"
+
 namespace orvane {
 namespace {
 
@@ -41,14 +43,33 @@ private:
     }
 };
 
-// Asked for every class an object is, from its own up; both kinds are plain widgets to Qt.
+// What a screen reader is given of a panel: its text, and its card as the description.
+class PanelAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(StripLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const StripLabel*>(widget());
+        if (kind == QAccessible::Name)
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        if (kind == QAccessible::Description) return label->Card();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// Asked for every class an object is, from its own up; the announcer and a widget that holds
+// drawings are plain widgets to Qt.
 QAccessibleInterface* ScreenReaderView(const QString& className, QObject* object) {
+    if (className == QLatin1String(StripLabel::staticMetaObject.className()))
+        return new PanelAccessible(static_cast<StripLabel*>(object));
     if (className != QLatin1String("QWidget")) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (dynamic_cast<Announcer*>(widget) != nullptr) return new QAccessibleWidget(widget, QAccessible::Notification);
     if (widget->property(kHoldsDrawings).toBool()) return new WithoutDrawings(widget);
     return nullptr;
 }
+
+}  // namespace
 
 void InstallScreenReaderView() {
     static const bool installed = [] {
@@ -57,8 +78,6 @@ void InstallScreenReaderView() {
     }();
     (void)installed;
 }
-
-}  // namespace
 
 void HideFromScreenReaders(QWidget* drawing) {
     InstallScreenReaderView();

@@ -7,6 +7,10 @@
 
 namespace orvane {
 
+// Gives screen readers the strip's own view of its widgets, once for the program: each panel's text
+// with its card as the description, no drawings, and the announcer.
+void InstallScreenReaderView();
+
 // Leaves the widget out of what screen readers see, as a drawing rather than a control: a text's
 // shadow copy would otherwise read every text twice. Its object name stays.
 void HideFromScreenReaders(QWidget* drawing);

@@ -1,6 +1,5 @@
 #include "strip/strip_label.h"
 
-#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,29 +7,11 @@
 #include <exception>
 
 #include "platform/gothic_font.h"
+#include "strip/screen_reader.h"
 
 namespace orvane {
 
 namespace {
-
-// What a screen reader is given of a panel: its text, and its card as the description.
-class PanelAccessible final : public QAccessibleWidget {
-public:
-    explicit PanelAccessible(StripLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        const auto* label = static_cast<const StripLabel*>(widget());
-        if (kind == QAccessible::Name)
-            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
-        if (kind == QAccessible::Description) return label->Card();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* PanelAccessibleFor(const QString& className, QObject* object) {
-    if (className != QLatin1String(StripLabel::staticMetaObject.className())) return nullptr;
-    return new PanelAccessible(static_cast<StripLabel*>(object));
-}
 
 // The card in the strip's Japanese font, its lines as they are.
 QString CardHtml(const QString& card) {
@@ -54,8 +35,7 @@ QFont PanelFont() {
 }  // namespace
 
 StripLabel::StripLabel(const LabelDesign& design, QWidget* parent) : QLabel(parent) {
-    static const bool readable = (QAccessible::installFactory(PanelAccessibleFor), true);
-    Q_UNUSED(readable)
+    InstallScreenReaderView();
     setObjectName(design.name);
     // Of a fixed size, a label whose text changes asks no layout of its parent again.
     setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
